@@ -1,0 +1,76 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
+
+/// The engine log, written to standard error from any thread. Colour markup shows as colour on a terminal
+/// and is dropped elsewhere. With one argument the text is taken as it is; with more it is a format.
+namespace glimmora::Log {
+
+enum class Level { Info, Warning, Error };
+
+void Write(Level level, std::string_view text);
+
+inline void Info(std::string_view text) {
+    Write(Level::Info, text);
+}
+inline void Warning(std::string_view text) {
+    Write(Level::Warning, text);
+}
+inline void Error(std::string_view text) {
+    Write(Level::Error, text);
+}
+
+template <class First, class... Rest>
+void Info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Info(fmt::format(format, first, rest...));
+}
+template <class First, class... Rest>
+void Warning(fmt::format_string<const First&, const Rest&...> format, const First& first,
+             const Rest&... rest) {
+    Warning(fmt::format(format, first, rest...));
+}
+template <class First, class... Rest>
+void Error(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Error(fmt::format(format, first, rest...));
+}
+
+/// An exception's full text: its type and message.
+std::string Describe(const std::exception_ptr& error);
+
+/// Reports an exception that nobody else handled.
+void Exception(const std::exception_ptr& error);
+/// How many `Exception` has reported so far.
+int ExceptionCount();
+
+/// Runs `action`. What it throws is reported and goes no further.
+template <class Action>
+void Guard(Action&& action) noexcept {
+    try {
+        action();
+    } catch (...) {
+        Exception(std::current_exception());
+    }
+}
+
+/// Whether `Info` lines are printed; off at first. Warnings and errors always are.
+void SetVerbose(bool verbose);
+
+/// Hears every line as it was written, printed or not, for as long as it lives. The handler is called on
+/// the thread that logs, one call at a time, and must not log.
+class Listener {
+public:
+    explicit Listener(std::function<void(Level, std::string_view)> handler);
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    ~Listener();
+
+private:
+    std::function<void(Level, std::string_view)> _handler;
+};
+
+}  // namespace glimmora::Log

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The preferences: integers, reals and texts by key. Reads are served from memory. The writes of one frame
+/// reach the disk together at its end, so a killed process never leaves half of a change. Main thread only.
+namespace glimmora::Prefs {
+
+using Value = std::variant<int, float, std::string>;
+
+bool Has(std::string_view key);
+std::optional<Value> Get(std::string_view key);
+
+/// The fallback when the key is missing or holds another type.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+void Delete(std::string_view key);
+void DeleteAll();
+
+/// For the frame cycle.
+void Open(const std::filesystem::path& folder);
+void Commit();
+void Close();
+
+}  // namespace glimmora::Prefs
