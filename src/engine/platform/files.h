@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files, handled so that a failure loses nothing. Failures throw `std::system_error`, with the path
+/// in the message.
+namespace glimmora::Files {
+
+/// Empty when there is no such file.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Makes the file and its folders, or replaces it. Whatever happens it holds all of the old content or all
+/// of the new.
+void Replace(const std::filesystem::path& file, std::string_view content);
+
+/// Renames a file that cannot be used to "<name>.damaged", numbered when that is taken, and returns that.
+std::filesystem::path SetAside(const std::filesystem::path& file);
+
+}  // namespace glimmora::Files

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/async/task.h"
+
+namespace glimmora {
+
+struct HttpRequest {
+    enum class Method { Get, Head };
+
+    /// Only "http" and "https" are spoken, and certificates are always checked.
+    std::string url;
+    Method method = Method::Get;
+    std::vector<std::pair<std::string, std::string>> headers;
+    /// Seconds of the engine's real time.
+    double timeout = 30;
+    /// Switch it off when a header holds a secret, which would travel along. Never leads from https to http.
+    bool followRedirects = true;
+    /// A longer body fails the request.
+    std::size_t maxBodyBytes = std::size_t{8} << 20;
+};
+
+struct HttpResponse {
+    /// 0 when no answer came.
+    int status = 0;
+    std::string body;
+    /// Why it failed, as in "HTTP 404" or "Request timeout". Empty when a whole answer came with a status
+    /// below 400.
+    std::string error;
+
+    bool Succeeded() const { return error.empty(); }
+};
+
+/// Requests run on threads of their own and end at the start of a frame. Main thread only.
+namespace Http {
+
+/// The task always succeeds: a failure is in the response.
+Task<HttpResponse> Send(HttpRequest request);
+/// Blocks until the answer is there, so it is for tools and not for play.
+HttpResponse SendAndWait(const HttpRequest& request);
+
+/// Requests whose task has not ended.
+int InFlight();
+/// For runs on a virtual clock, which would otherwise outrun the network: blocks until every request has its
+/// outcome ready for the next frame, but for no more than so many seconds. False when some have none yet.
+bool WaitForAnswers(double seconds = 30);
+
+/// For the frame cycle.
+void Step();
+void AbortAll();
+
+}  // namespace Http
+}  // namespace glimmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glimmora {
+
+/// An absolute address, taken apart the way a request would.
+struct Url {
+    /// Both in lower case.
+    std::string scheme;
+    std::string host;
+    /// Begins with "/".
+    std::string path;
+    /// Without their "?" and "#".
+    std::string query;
+    std::string fragment;
+
+    /// Empty when the text is not such an address.
+    static std::optional<Url> Parse(const std::string& text);
+    /// Percent-encodes all but letters, digits and "-._~", for use as one piece of a path or a query.
+    static std::string Escape(std::string_view text);
+};
+
+}  // namespace glimmora
