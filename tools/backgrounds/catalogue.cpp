@@ -1,0 +1,115 @@
+#include "catalogue.h"
+
+#include <fmt/format.h>
+
+#include "buildings.h"
+#include "creatures.h"
+#include "plants.h"
+#include "sceneries.h"
+#include "sky.h"
+#include "vehicles.h"
+
+namespace glimmora::backgrounds {
+
+namespace {
+
+/// The recipe of one background.
+struct Design {
+    Scenery scenery;
+    Motif skyMotif;
+    Motif landmark;
+    Palette palette;
+};
+
+// Saved games refer to designs by their position here, so new ones go at the end.
+// Colours: zenith, sky, horizon, distance, foreground, accent.
+constexpr Design kDesigns[] = {
+    {PaintEvening, nullptr, nullptr, {0x1B2F8A, 0x1F73C9, 0x55D0D8, 0x16467F, 0x124A84, 0xFFC233}},
+    {PaintSea, Sun, Lighthouse, {0x2A1B66, 0x9A3477, 0xFFA45E, 0xB0508A, 0x241A55, 0xF0524A}},
+    {PaintForest, Moon, Deer, {0x052B3A, 0x0C6468, 0x9BEBBE, 0x2F9C88, 0x052A30, 0xFFB25C}},
+    {PaintDesert, Sun, Pyramids, {0x4A1445, 0xB03B40, 0xFFC768, 0xDB7A3C, 0x46182C, 0x35C9C0}},
+    {PaintAurora, Crescent, Igloo, {0x050F33, 0x0E2F5E, 0x3DF0A8, 0x4C7FC4, 0x081838, 0xB478FF}},
+    {PaintOrchard, Moon, Pagoda, {0x251C6B, 0x6F47AB, 0xFFC0CE, 0x8A6CC4, 0x261848, 0xFF8FBA}},
+    {PaintReef, Jellyfish, Turtle, {0x06295E, 0x0A66A3, 0x62EAD8, 0x1C8FB0, 0x06244A, 0xFF8A5C}},
+    {PaintCity, Fireworks, FerrisWheel, {0x170D45, 0x5A2185, 0xFF7FA0, 0x8B45A0, 0x170D38, 0x45E0E6}},
+    {PaintHills, Rainbow, Windmill, {0x12449E, 0x1F70C6, 0xBDF2EE, 0x62BE6E, 0x0B3F3A, 0xFF6E5E}},
+    {PaintSpace, RingedPlanet, Rocket, {0x0B0828, 0x2B1463, 0xB04BC8, 0x7658C8, 0x140C38, 0xFF8A5B}},
+    {PaintIslands, Sun, Sailboat, {0x0A3F73, 0x0B7590, 0xFFEBA0, 0x17B0B0, 0x06344F, 0xFF6F61}},
+    {PaintLanterns, Crescent, Pagoda, {0x1C0A30, 0x5F1746, 0xF0784E, 0x8F3350, 0x210A26, 0xFF6238}},
+    {PaintSnow, Moon, Cabin, {0x0D1F57, 0x2B55A6, 0xB5DCFF, 0x6B9BDB, 0x10265A, 0xE8564F}},
+    {PaintCanyon, Sun, Cactus, {0x3A1D63, 0xA13E63, 0xFFBC70, 0xD06A52, 0x3D1530, 0x1FB8B2}},
+    {PaintLake, Crescent, Cabin, {0x06284A, 0x14628A, 0xA6EBD9, 0x3F98B0, 0x07283C, 0xF2784B}},
+    {PaintMountains, Sun, Tent, {0x35195E, 0x8F3F8A, 0xFFB199, 0x9A68B5, 0x21174A, 0xFF8A3D}},
+    {PaintForest, Crescent, Toadstools, {0x150B40, 0x43288F, 0xD69CF5, 0x7752C4, 0x160D3A, 0xFF5C8D}},
+    {PaintSea, Moon, Castle, {0x05143D, 0x12428A, 0x7CC8F0, 0x2A72B8, 0x061A40, 0xFF7A6B}},
+    {PaintHills, Sun, Cabin, {0x4A1A3F, 0xAD4040, 0xFFD072, 0xD98A35, 0x47201C, 0xF2503F}},
+    {PaintAurora, Comet, Deer, {0x0A0A2E, 0x2A1A60, 0xFF6FC0, 0x7468CC, 0x130F38, 0x4DE8E0}},
+    {PaintIslands, Rainbow, Cabin, {0x1240A0, 0x1B6FCB, 0xB2F4FF, 0x1FB5CF, 0x073A5C, 0xFF8A4A}},
+    {PaintLanterns, Moon, Castle, {0x041E2E, 0x0A4A57, 0x45BFA5, 0x1F7F7C, 0x041F2B, 0xFF7A3D}},
+    {PaintCanyon, Crescent, Tent, {0x1A1660, 0x5A3FA5, 0xFF9EA5, 0xA85E9C, 0x2A1442, 0xFFB13D}},
+    {PaintReef, Fish, Whale, {0x040F3D, 0x12389A, 0x6DB8FF, 0x2A62C4, 0x06143F, 0xFFC23D}},
+    {PaintDesert, Crescent, Camel, {0x23154F, 0x7A3577, 0xFFA070, 0xC46468, 0x301436, 0xFFC94D}},
+    {PaintSnow, Comet, Snowman, {0x082C45, 0x146880, 0xBDF5EC, 0x5AAEC4, 0x0A3048, 0xFF5A6A}},
+    {PaintCity, Sun, ClockTower, {0x421238, 0xA83448, 0xFFBE63, 0xC45C50, 0x2E1029, 0x2FC2B5}},
+    {PaintSpace, Moon, Observatory, {0x031524, 0x07404F, 0x23B39C, 0x2D8F99, 0x04202E, 0xFFB347}},
+    {PaintOrchard, Sun, Castle, {0x5A1650, 0xAD3A72, 0xFFD0A8, 0xC96C94, 0x3D1238, 0xFFB0CF}},
+    {PaintMountains, Comet, Observatory, {0x071542, 0x1C479C, 0x8FD8FF, 0x4C7FCC, 0x0A1B45, 0xFF9A52}},
+    {PaintLake, Sun, Sailboat, {0x3D1552, 0xA53A5E, 0xFFB877, 0xBF6478, 0x2B143D, 0xFFD24D}},
+    {PaintHills, Crescent, Castle, {0x0E1650, 0x3B3FA8, 0xB9B0FF, 0x6470CC, 0x131A4D, 0xFF7FB0}},
+    {PaintForest, Sun, Cabin, {0x3F1622, 0xA3432B, 0xFFD27A, 0xD17A30, 0x38151A, 0xE8483F}},
+    {PaintReef, Turtle, Submarine, {0x032E3A, 0x066E70, 0x8CF5C4, 0x1A9E8C, 0x042C35, 0xFFB52E}},
+    {PaintLanterns, Crescent, Lighthouse, {0x130C45, 0x3D2590, 0xC777D9, 0x6244AD, 0x140D3B, 0xFF5F7E}},
+    {PaintDesert, Sun, Camel, {0x0E3F70, 0x23739A, 0xFFE8B0, 0xE0A050, 0x4A261F, 0xE8484F}},
+    {PaintAurora, Moon, Cabin, {0x03141F, 0x07393F, 0x9CF55E, 0x2F8F94, 0x041F29, 0x3DC8F5}},
+    {PaintSea, Sun, Windmill, {0x471038, 0xAD3440, 0xFFCB5C, 0xC9584A, 0x35102F, 0x2EB8B0}},
+    {PaintSnow, Crescent, Deer, {0x28175C, 0x6F4AA8, 0xFFCCE0, 0xA58CD9, 0x271B57, 0xFF6B8A}},
+    {PaintCity, Moon, FerrisWheel, {0x04203B, 0x0C587A, 0x6FE0D2, 0x2A8AA0, 0x051D33, 0xFF6F91}},
+    {PaintCanyon, Sun, Camel, {0x14408F, 0x2F6CBA, 0xFFDDB8, 0xD98458, 0x47201F, 0xF2484F}},
+    {PaintSpace, Comet, Rocket, {0x1A0520, 0x5A0F3F, 0xF2644A, 0xB8484F, 0x260A22, 0xFFB02E}},
+    {PaintMountains, Moon, Deer, {0x062E33, 0x176B63, 0xCFF2B0, 0x52A38C, 0x072B2C, 0xFF9A4D}},
+    {PaintIslands, Crescent, Tent, {0x1B1259, 0x66309E, 0xFF92B8, 0x7A4FBA, 0x1A1247, 0xFFAA3D}},
+    {PaintOrchard, Crescent, Windmill, {0x08304F, 0x186C8A, 0xC9F2E0, 0x5A9FB0, 0x0B2C40, 0xFFA3C2}},
+    {PaintLake, Moon, Castle, {0x120F47, 0x3F35A0, 0xC2A8FF, 0x665CC7, 0x12123F, 0xFF78A8}},
+    {PaintDesert, Moon, Tent, {0x070F3B, 0x1F348A, 0x8FA8F5, 0x6465B8, 0x15143F, 0xFF7A52}},
+    {PaintHills, Sun, Deer, {0x0A4250, 0x1A7570, 0xF5F0A0, 0x7DB852, 0x123A26, 0xFFD23D}},
+    {PaintReef, Jellyfish, Jellyfish, {0x12083B, 0x3D1C8A, 0xB98CFF, 0x5F3DB8, 0x130A38, 0xFF6FC2}},
+    {PaintCity, Crescent, ClockTower, {0x0B1447, 0x2F3C9E, 0xFFAE9C, 0x6A5FB5, 0x10143D, 0xFF6F5E}},
+    {PaintSea, Rainbow, Lighthouse, {0x0D3F85, 0x1870B8, 0xC6F5F0, 0x249FC4, 0x08305A, 0xF2504A}},
+    {PaintLanterns, Moon, Cabin, {0x2B0815, 0x7D1A26, 0xFF9E4A, 0xAD4433, 0x290A15, 0xFF5533}},
+    {PaintForest, Comet, Tent, {0x061540, 0x14478A, 0x7FD0F0, 0x2F78B5, 0x061A38, 0xFF8A3D}},
+    {PaintSnow, Sun, Igloo, {0x331A5C, 0x94427F, 0xFFC9A3, 0xB88AC0, 0x2C1C52, 0xFF6B5E}},
+    {PaintSpace, RingedPlanet, Observatory, {0x030A26, 0x0C2A6B, 0x2F9BE8, 0x3F6CC0, 0x071438, 0xFFC44D}},
+    {PaintOrchard, Sun, Pagoda, {0x3A1230, 0x9E3738, 0xFFCF8A, 0xBF6A55, 0x331220, 0xFF9438}},
+    {PaintAurora, Crescent, Tent, {0x0A0630, 0x1A2470, 0x4FD8FF, 0x5C6CCC, 0x0C103B, 0xFF6FB5}},
+    {PaintIslands, Sun, Lighthouse, {0x4D1450, 0xB0356B, 0xFFB866, 0xD65F78, 0x33123F, 0xFF5A47}},
+    {PaintMountains, Rainbow, Castle, {0x143C94, 0x2F69C4, 0xD2F0FF, 0x6695CF, 0x0E3245, 0xF2586B}},
+    {PaintCanyon, Moon, Deer, {0x240B33, 0x731F55, 0xFF8266, 0xA8425A, 0x290C26, 0xFFC23D}},
+    {PaintLake, Comet, Pagoda, {0x04262B, 0x0B5E54, 0xA8EBA0, 0x339680, 0x05252A, 0xFF6A4D}},
+    {PaintHills, Fireworks, Castle, {0x1A0C4A, 0x6A268F, 0xFFA878, 0x9A4A9E, 0x1F0F40, 0xFFC233}},
+};
+
+constexpr Design kDusk = {
+    PaintEvening, nullptr, nullptr, {0x2B1B61, 0x7E3767, 0xC48C5A, 0x38264F, 0x362252, 0xFFC233}};
+constexpr Design kDay = {
+    PaintDaylight, nullptr, nullptr, {0xBFE2FA, 0xD6EEFC, 0xF0FBFA, 0xC4E8EC, 0x8CC8E0, 0xFFC233}};
+
+std::string PaintDesign(const Design& design, std::size_t number) {
+    Scene scene{Canvas(), Random(number), design.palette, design.skyMotif, design.landmark};
+    design.scenery(scene);
+    // Mirroring every other design moves the landmark from side to side as the player advances.
+    return scene.canvas.ToSvg(number % 2 == 0 ? Canvas::Facing::AsDrawn : Canvas::Facing::Mirrored);
+}
+
+}  // namespace
+
+std::vector<Picture> PaintCatalogue() {
+    std::vector<Picture> pictures;
+    for (std::size_t number = 0; number < std::size(kDesigns); ++number) {
+        pictures.push_back({fmt::format("{}.svg", number), PaintDesign(kDesigns[number], number)});
+    }
+    pictures.push_back({"dusk.svg", PaintDesign(kDusk, 0)});
+    pictures.push_back({"day.svg", PaintDesign(kDay, 0)});
+    return pictures;
+}
+
+}  // namespace glimmora::backgrounds
