@@ -105,6 +105,8 @@ private:
 namespace Routines {
 
 RoutineHandle Start(Owner owner, Routine routine);
+/// Stops every routine of that owner.
+void Stop(const Owner& owner);
 
 /// For the frame cycle.
 void Step();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/async/routine.h"
 #include "engine/base/ref.h"
@@ -63,15 +62,14 @@ private:
     void Refresh();
 
     SceneObject* _object = nullptr;
-    std::vector<RoutineHandle> _routines;
     Role _role;
     bool _enabled = true;
+    bool _hasRoutines = false;
     bool _built = false;
     bool _created = false;
     bool _running = false;
     bool _started = false;
     bool _doomed = false;
-    bool _destroyed = false;
 };
 
 }  // namespace glimmora

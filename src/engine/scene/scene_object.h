@@ -122,6 +122,7 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     void RefreshActivity();
+    void UpdateActivity(std::vector<Component*>& affected);
     Box ParentBox() const;
     std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
     std::unique_ptr<SceneObject> Detach();

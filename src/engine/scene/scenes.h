@@ -29,6 +29,9 @@ double TimeSinceLoad();
 /// Raised after the new scene's components were created, before they start.
 Event<>& ActiveChanged();
 
+/// For the frame cycle: carries out a requested load.
+void ApplyLoad();
+
 /// A new root object in the open scene, covering the screen.
 SceneObject& Create(std::string name);
 std::vector<SceneObject*> Roots();
