@@ -27,9 +27,12 @@ public:
 
 protected:
     void OnFrame() override;
+    void OnPause(bool paused) override { _voice.SetPaused(paused); }
     void OnDisable() override { Stop(); }
 
 private:
+    void StartVoice();
+
     Voice _voice;
     AudioClip _current;
     float _remaining = 0;

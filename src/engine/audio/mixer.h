@@ -9,7 +9,6 @@ namespace Mixer {
 
 void Open();
 void Close();
-void SetPaused(bool paused);
 
 }  // namespace Mixer
 
@@ -23,6 +22,7 @@ public:
 
     void Play(const AudioClip& clip, float volume, bool loop);
     void SetVolume(float volume);
+    void SetPaused(bool paused);
     void Stop();
 };
 

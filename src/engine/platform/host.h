@@ -42,5 +42,7 @@ void SetSleepTimeout(int seconds);
 
 /// For the engine's start.
 void Start(std::filesystem::path dataFolder);
+/// For the window: whether links and the clipboard reach the desktop.
+void SetOnDesktop(bool onDesktop);
 
 }  // namespace glimmora::Host

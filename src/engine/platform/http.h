@@ -39,7 +39,7 @@ struct HttpResponse {
 namespace Http {
 
 /// The task always succeeds: a failure is in the response.
-Task<HttpResponse> Send(HttpRequest request);
+Task<HttpResponse> Send(const HttpRequest& request);
 /// Blocks until the answer is there, so it is for tools and not for play.
 HttpResponse SendAndWait(const HttpRequest& request);
 

@@ -7,6 +7,7 @@ namespace glimmora {
 /// The languages that the engine tells apart. The numbers are stored in preferences, and never change.
 enum class SystemLanguage {
     Unknown = 0,
+    Bulgarian = 4,
     Czech = 7,
     Dutch = 9,
     English = 10,
@@ -18,6 +19,7 @@ enum class SystemLanguage {
     Polish = 27,
     Portuguese = 28,
     Russian = 30,
+    SerboCroatian = 31,
     Slovak = 32,
     Slovenian = 33,
     Spanish = 34,

@@ -1,0 +1,70 @@
+#include "engine/platform/files.h"
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include "engine/platform/descriptor.h"
+
+namespace glimmora::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void ThrowLastError(const char* action, const fs::path& file) {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(),
+                            std::string("Cannot ") + action + " " + file.string());
+}
+
+bool WriteToDisk(const fs::path& file, std::string_view content) {
+    const Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!output.IsOpen()) return false;
+    while (!content.empty()) {
+        const ssize_t count = write(output.Number(), content.data(), content.size());
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) content.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return fsync(output.Number()) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& file) {
+    const Descriptor input(file, O_RDONLY);
+    if (!input.IsOpen()) {
+        if (errno == ENOENT) return std::nullopt;
+        ThrowLastError("read", file);
+    }
+
+    std::string content;
+    std::array<char, BUFSIZ> buffer;
+    while (const ssize_t count = read(input.Number(), buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) ThrowLastError("read", file);
+        if (count > 0) content.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    return content;
+}
+
+void Replace(const fs::path& file, std::string_view content) {
+    std::error_code ignored;  // Writing fails as well then, and says why.
+    fs::create_directories(file.parent_path(), ignored);
+
+    const fs::path draft = fs::path(file) += ".new";
+    if (WriteToDisk(draft, content) && rename(draft.c_str(), file.c_str()) == 0) return;
+
+    const int error = errno;
+    unlink(draft.c_str());
+    errno = error;
+    ThrowLastError("write", file);
+}
+
+fs::path SetAside(const fs::path& file) {
+    const std::string stem = file.string() + ".damaged";
+    fs::path aside = stem;
+    for (int number = 2; fs::exists(aside); ++number) aside = stem + "-" + std::to_string(number);
+    if (rename(file.c_str(), aside.c_str()) != 0) ThrowLastError("set aside", file);
+    return aside;
+}
+
+}  // namespace glimmora::Files

@@ -1,0 +1,145 @@
+#include "engine/platform/prefs_database.h"
+
+#include <limits>
+
+#include <sqlite3.h>
+
+#include "engine/platform/files.h"
+#include "engine/platform/url.h"
+
+namespace glimmora {
+namespace {
+
+std::filesystem::path JournalOf(std::filesystem::path file) {
+    return file += "-wal";
+}
+
+const char* ModeQuery(const std::filesystem::path& file, PrefsDatabase::Access access) {
+    if (access == PrefsDatabase::Access::ReadWrite) return "";
+    // A reader would try to make the missing journal unless it is told that nothing can change.
+    std::error_code ignored;
+    return std::filesystem::exists(JournalOf(file), ignored) ? "?mode=ro&vfs=unix-none"
+                                                             : "?mode=ro&immutable=1";
+}
+
+void Check(sqlite3* connection, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    // Our statements are fixed, so a plain error means that the table is not ours.
+    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    throw PrefsDatabase::Error(sqlite3_errmsg(connection), damaged);
+}
+
+}  // namespace
+
+class PrefsDatabase::Statement {
+public:
+    Statement(sqlite3* connection, const char* sql) : _connection(connection) {
+        Check(_connection, sqlite3_prepare_v2(_connection, sql, -1, &_handle, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_handle); }
+
+    /// Whether there is a row to read.
+    bool Step() {
+        const int result = sqlite3_step(_handle);
+        Check(_connection, result);
+        return result == SQLITE_ROW;
+    }
+
+    template <class... Arguments>
+    void Run(const Arguments&... arguments) {
+        int index = 0;
+        (Check(_connection, Bind(++index, arguments)), ...);
+        Step();
+        sqlite3_reset(_handle);
+    }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_handle, column))) : "";
+    }
+
+    Prefs::Value Value(int column) const {
+        switch (sqlite3_column_type(_handle, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(_handle, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_handle, column));
+            case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // SQLite stores it that way.
+            default: return Text(column);
+        }
+    }
+
+private:
+    int Bind(int index, int value) { return sqlite3_bind_int(_handle, index, value); }
+    int Bind(int index, float value) { return sqlite3_bind_double(_handle, index, value); }
+    int Bind(int index, const std::string& value) {
+        return sqlite3_bind_text64(_handle, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    sqlite3* _connection;
+    sqlite3_stmt* _handle = nullptr;
+};
+
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
+    : _connection(nullptr, sqlite3_close) {
+    const std::string address = "file:" + Url::Escape(file.string()) + ModeQuery(file, access);
+    const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(address.c_str(), &connection, flags, nullptr);
+    _connection.reset(connection);
+    Check(connection, result);
+
+    // Closing a damaged database must not fold its journal into it and then delete the journal.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Otherwise even reading needs an index file, for which a full disk has no room.
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    CheckIntegrity();
+    if (access == Access::ReadOnly) return;
+
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+PrefsDatabase::Values PrefsDatabase::Load() {
+    Values values;
+    Statement select(_connection.get(), "SELECT key, value FROM prefs");
+    while (select.Step()) values.emplace(select.Text(0), select.Value(1));
+    return values;
+}
+
+void PrefsDatabase::Save(const Values& values, const Keys& changed) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        Statement store(_connection.get(), "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
+        Statement remove(_connection.get(), "DELETE FROM prefs WHERE key = ?");
+        for (const std::string& key : changed) {
+            if (const auto found = values.find(key); found != values.end()) {
+                std::visit([&](const auto& value) { store.Run(key, value); }, found->second);
+            } else {
+                remove.Run(key);
+            }
+        }
+        Execute("COMMIT");
+    } catch (const Error&) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::filesystem::path PrefsDatabase::SetAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = Files::SetAside(file);
+    if (std::filesystem::exists(JournalOf(file))) std::filesystem::rename(JournalOf(file), JournalOf(aside));
+    return aside;
+}
+
+void PrefsDatabase::Execute(const char* sql) {
+    Check(_connection.get(), sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void PrefsDatabase::CheckIntegrity() {
+    Statement check(_connection.get(), "PRAGMA quick_check(1)");
+    if (!check.Step() || check.Text(0) != "ok") throw Error("it failed its integrity check", true);
+}
+
+}  // namespace glimmora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/prefs.h"
+
+struct sqlite3;
+
+namespace glimmora {
+
+/// The SQLite file behind the preferences. Every failure is an `Error`.
+class PrefsDatabase {
+public:
+    using Values = std::map<std::string, Prefs::Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    enum class Access { ReadWrite, ReadOnly };
+
+    struct Error : std::runtime_error {
+        Error(const std::string& message, bool isDamaged) : std::runtime_error(message), damaged(isDamaged) {}
+
+        /// The content is at fault, rather than the disk or the permissions.
+        bool damaged;
+    };
+
+    /// Checks the whole file. With write access it is made when missing.
+    PrefsDatabase(const std::filesystem::path& file, Access access);
+
+    Values Load();
+    /// In one transaction, stores each of the `changed` keys, or removes it when `values` lacks it.
+    void Save(const Values& values, const Keys& changed);
+
+    /// Renames the file together with its journal, and returns the new name.
+    static std::filesystem::path SetAside(const std::filesystem::path& file);
+
+private:
+    class Statement;
+
+    void Execute(const char* sql);
+    void CheckIntegrity();
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+}  // namespace glimmora
