@@ -8,6 +8,10 @@
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
+#include "engine/platform/folder_lock.h"
+#include "engine/platform/host.h"
+#include "engine/platform/http.h"
+#include "engine/platform/prefs.h"
 #include "engine/scene/pause.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -16,7 +20,9 @@
 
 namespace glimmora {
 
-Engine::Engine(const EngineOptions& options) {
+Engine::Engine(const EngineOptions& options) : _dataLock(std::make_unique<FolderLock>(options.dataFolder)) {
+    Host::Start(options.dataFolder);
+    Prefs::Open(options.dataFolder);
     Display::SetSize(options.screen);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.startTime) Clock::SetWallClock(*options.startTime);
@@ -28,7 +34,9 @@ Engine::~Engine() {
     Tweens::DropAll();
     detail::TaskFrame::DropAll();
     Delays::DropAll();
+    Http::AbortAll();
     MainThread::DropPosted();
+    Prefs::Close();
 }
 
 void Engine::RunFrame(double seconds) {
@@ -39,6 +47,7 @@ void Engine::RunFrame(double seconds) {
     world.StartComponents();
 
     MainThread::RunPosted();
+    Log::Guard(Http::Step);
     Log::Guard(Pointer::Dispatch);
     world.StartComponents();
     world.RunFrame();
@@ -50,6 +59,7 @@ void Engine::RunFrame(double seconds) {
     world.StartComponents();
     world.Sweep();
     Log::Guard(Layout::RebuildAll);
+    Prefs::Commit();
 }
 
 void Engine::SetFocus(bool focused) {

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "engine/base/clock.h"
 #include "engine/base/math.h"
 
 namespace glimmora {
+
+class FolderLock;
 
 struct EngineOptions {
     /// The folder of the game's own files.
@@ -22,6 +25,7 @@ struct EngineOptions {
 /// It neither waits nor draws: whoever owns it decides when a frame runs and whether it is shown.
 class Engine {
 public:
+    /// Throws when another copy of the game is using the data folder.
     explicit Engine(const EngineOptions& options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -31,6 +35,9 @@ public:
     void RunFrame(double seconds);
     /// Tells the components that the window gained or lost the focus.
     void SetFocus(bool focused);
+
+private:
+    std::unique_ptr<FolderLock> _dataLock;
 };
 
 }  // namespace glimmora
