@@ -5,6 +5,7 @@
 
 #include "engine/base/math.h"
 #include "engine/render/letterbox.h"
+#include "engine/render/raster/bitmap.h"
 
 namespace glimmora {
 
@@ -27,7 +28,9 @@ public:
     /// How many the last `Draw` made; none when it returned false.
     int DrawCalls() const;
 
-    /// Writes the device's screen as it is now, at its own size. Throws when the file cannot be written.
+    /// The device's screen as it is now, at its own size. The window is left as it is.
+    Bitmap Capture();
+    /// Writes that to a file. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& path);
 
 private:

@@ -10,7 +10,7 @@ class FontStack;
 /// character that its own typeface lacks comes from another one of the game's. Needs no GL.
 class Font {
 public:
-    /// The game's usual type, as in Fonts/Default.json.
+    /// The game's usual type, Manrope ExtraBold.
     Font() = default;
     /// Reads the resource `<name>.json`, as for "SpecialFonts/Japanese". Throws `ResourceError`.
     static Font Load(std::string_view name);

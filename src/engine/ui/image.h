@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/sprite.h"
+#include "engine/render/steadiness.h"
 #include "engine/ui/graphic.h"
 
 namespace glimmora {
@@ -35,7 +36,7 @@ public:
     float cornerRadius = 0;
     /// Above 0, an image without a picture shows only so wide a line along the inside of its edge.
     float borderWidth = 0;
-    /// Shows only the share `fillAmount` of the image.
+    /// Shows only the share `fillAmount` of the image. A rounded bar keeps its rounded end.
     Fill fill = Fill::None;
     float fillAmount = 1;
     /// When set, its shader fills the rectangle in place of the picture or shape.
@@ -43,6 +44,9 @@ public:
 
     Vec2 PreferredSize(float maxWidth) const override;
     void Draw(Painter& painter, const Placement& placement) const override;
+
+private:
+    mutable Steadiness _steadiness;
 };
 
 }  // namespace glimmora

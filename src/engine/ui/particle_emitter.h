@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -8,8 +7,8 @@
 
 namespace glimmora {
 
-/// Throws small pictures that spin, fall and fade, on game time and in its object's own units. It has its
-/// own generator, so that decoration never changes what `Random` gives the game.
+/// Throws small pictures that spin, fall and fade, on game time and in its object's own units. Emitters have
+/// their own generator, so that decoration never changes what `Random` gives the game.
 class ParticleEmitter : public Graphic {
 public:
     /// Each particle draws its own value from between the two.
@@ -53,18 +52,14 @@ private:
         Vec2 velocity;
         Color color;
         float size;
-        float rotation;
         float spin;
         float life;
         float age = 0;
     };
 
-    float Pick(Range range);
-
     std::vector<Particle> _particles;
     /// The fraction of a particle that `rate` still owes.
     float _due = 0;
-    std::uint32_t _seed = 1;
 };
 
 }  // namespace glimmora

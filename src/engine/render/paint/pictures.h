@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/paint/painter.h"
+
+namespace glimmora {
+
+/// Stretches the picture over `box`, with its corners rounded by `radius`.
+void PaintPicture(Painter& painter, const Sprite& sprite, const Box& box, Color color, float radius = 0);
+/// The same, but the picture keeps its shape and what sticks out is cut off.
+void PaintCoveringPicture(Painter& painter, const Sprite& sprite, const Box& box, Color color, float radius);
+/// Stretches all but the sprite's border, which shrinks only when `box` is too small for it.
+void PaintSlicedPicture(Painter& painter, const Sprite& sprite, const Box& box, Color color);
+
+/// The largest box of the picture's shape in the middle of `box`.
+Box FitInside(const Sprite& sprite, const Box& box);
+
+}  // namespace glimmora

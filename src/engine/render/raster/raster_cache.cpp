@@ -1,0 +1,150 @@
+#include "engine/render/raster/raster_cache.h"
+
+#include <utility>
+
+namespace glimmora {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr float kMaxAtlasArea = 300 * 300;
+constexpr int kMaxAtlasSide = 1024;
+/// A clear frame around each bitmap in the atlas keeps its neighbours from bleeding in.
+constexpr int kGutter = 1;
+/// Pixels kept in large textures that the last frame did not use: 16 MB.
+constexpr float kIdleArea = 4 << 20;
+
+/// How far a raster may be stretched before it looks soft, and shrunk before it looks rough.
+constexpr float kMaxStretch = 1.2f;
+constexpr float kMaxShrink = 2;
+/// A size that is changing gets a raster that it can grow into, unless that would be costly.
+constexpr float kHeadroom = 1.4f;
+constexpr float kMaxSizeWithHeadroom = 512;
+
+float AreaOf(const Raster& raster) {
+    return raster.box.Size().x * raster.box.Size().y;
+}
+
+Bitmap WithGutter(const Bitmap& bitmap) {
+    Bitmap framed(bitmap.size + 2 * kGutter);
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        std::copy_n(&bitmap.At(0, y), bitmap.size.x, &framed.At(kGutter, y + kGutter));
+    }
+    return framed;
+}
+
+}  // namespace
+
+std::size_t RasterCache::SubjectHash::operator()(const Subject& subject) const noexcept {
+    constexpr std::size_t kPrime = 1'000'003;
+    const std::size_t source = std::hash<const void*>{}(subject.source);
+    return (source * kPrime + static_cast<std::size_t>(subject.index)) * kPrime +
+           static_cast<std::size_t>(subject.detail);
+}
+
+float RasterCache::SizeToMake(const Request& request) {
+    if (request.exact) return request.size;
+    return std::ceil(request.size * (request.size < kMaxSizeWithHeadroom ? kHeadroom : 1));
+}
+
+const Raster* RasterCache::Find(const Request& request) {
+    const auto serves = [&](const Entry& entry) {
+        const float size = entry.raster.size;
+        if (request.exact) return size == request.size && entry.phase == request.phase;
+        return size * kMaxStretch >= request.size && size <= std::ceil(request.size * kMaxShrink);
+    };
+    const auto distance = [&](const Entry& entry) { return std::abs(entry.raster.size - request.size); };
+
+    Entry* best = nullptr;
+    for (Entry& entry : _entries[request.subject]) {
+        if (serves(entry) && (!best || distance(entry) < distance(*best))) best = &entry;
+    }
+    if (!best) return nullptr;
+    best->lastUse = _frame;
+    return &best->raster;
+}
+
+Raster RasterCache::Add(const Request& request, float size, Bitmap bitmap) {
+    Raster raster{.uv = {{0, 0}, {1, 1}},
+                  .box = {bitmap.offset, bitmap.offset + Vec2(bitmap.size)},
+                  .size = size,
+                  .opaque = bitmap.opaque};
+    const bool small =
+        AreaOf(raster) <= kMaxAtlasArea && std::max(bitmap.size.x, bitmap.size.y) <= kMaxAtlasSide;
+    if (!small) {
+        raster.texture = CreateTexture(bitmap.size);
+        _changes.uploads.push_back({raster.texture, {0, 0}, std::move(bitmap)});
+    } else if (!bitmap.pixels.empty()) {
+        PlaceInAtlas(raster, bitmap);
+    }
+    _entries[request.subject].push_back({raster, request.phase, small, _frame});
+    _grown = true;
+    return raster;
+}
+
+void RasterCache::PlaceInAtlas(Raster& raster, const Bitmap& bitmap) {
+    Bitmap framed = WithGutter(bitmap);
+    std::optional<IVec2> corner = _pages.empty() ? std::nullopt : _pages.back().packer.Place(framed.size);
+    if (!corner) {
+        _pages.push_back({CreateTexture(IVec2(kPageSide)), ShelfPacker(kPageSide)});
+        corner = _pages.back().packer.Place(framed.size);
+    }
+    const Vec2 start(corner.value() + kGutter);
+    raster.texture = _pages.back().texture;
+    raster.uv = {start / float{kPageSide}, (start + Vec2(bitmap.size)) / float{kPageSide}};
+    _changes.uploads.push_back({raster.texture, corner.value(), std::move(framed)});
+}
+
+TextureId RasterCache::CreateTexture(IVec2 size) {
+    _changes.creations.push_back({++_lastTexture, size});
+    return _lastTexture;
+}
+
+TextureChanges RasterCache::TakeChanges() {
+    return std::exchange(_changes, {});
+}
+
+void RasterCache::NextFrame() {
+    if (std::exchange(_grown, false)) {
+        ClearAtlasIfWasteful();
+        EvictIdleTextures();
+    }
+    ++_frame;
+}
+
+/// Once the atlas has spilled onto another page it starts afresh, unless a frame really needs that much.
+void RasterCache::ClearAtlasIfWasteful() {
+    if (_pages.size() < 2) return;
+    float usedArea = 0;
+    for (const auto& [subject, entries] : _entries) {
+        for (const Entry& entry : entries) {
+            if (entry.inAtlas && entry.lastUse == _frame) usedArea += AreaOf(entry.raster);
+        }
+    }
+    const float filledArea = static_cast<float>(_pages.size() - 1) * kPageSide * kPageSide;
+    if (usedArea > filledArea / 3) return;
+    for (const Page& page : std::exchange(_pages, {})) _changes.deletions.push_back(page.texture);
+    Forget([](const Entry& entry) { return entry.inAtlas; });
+}
+
+void RasterCache::EvictIdleTextures() {
+    std::vector<Entry> idle;
+    for (const auto& [subject, entries] : _entries) {
+        std::copy_if(entries.begin(), entries.end(), std::back_inserter(idle),
+                     [&](const Entry& entry) { return !entry.inAtlas && entry.lastUse < _frame; });
+    }
+    std::sort(idle.begin(), idle.end(), [](const Entry& a, const Entry& b) { return a.lastUse > b.lastUse; });
+    float area = 0;
+    for (const Entry& entry : idle) {
+        area += AreaOf(entry.raster);
+        if (area <= kIdleArea) continue;
+        _changes.deletions.push_back(entry.raster.texture);
+        Forget([&](const Entry& other) { return other.raster.texture == entry.raster.texture; });
+    }
+}
+
+void RasterCache::Forget(const std::function<bool(const Entry&)>& matches) {
+    for (auto& [subject, entries] : _entries) std::erase_if(entries, matches);
+    std::erase_if(_entries, [](const auto& item) { return item.second.empty(); });
+}
+
+}  // namespace glimmora
