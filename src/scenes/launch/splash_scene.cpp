@@ -1,0 +1,13 @@
+#include "scenes/launch/splash_scene.h"
+
+#include "scenes/kit/widgets.h"
+
+namespace glimmora {
+
+void BuildSplashScene() {
+    SceneObject& canvas = kit::AddCanvas("Splash");
+    kit::AddBackdrop(canvas);
+    kit::AddLogo(canvas, {0, 160});
+}
+
+}  // namespace glimmora
