@@ -1,0 +1,41 @@
+#include "puzzle/state/record_reader.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "engine/base/strings.h"
+
+namespace glimmora {
+
+RecordReader::RecordReader(std::string_view text) : _record(Json::parse(text)) {
+    Expect(_record.is_object(), "an object", _record);
+}
+
+void RecordReader::Expect(bool holds, std::string_view expected, const Json& found) {
+    if (holds) return;
+    throw std::invalid_argument(fmt::format("Expected {} but found {}", expected,
+                                            found.is_primitive() ? found.dump() : found.type_name()));
+}
+
+int RecordReader::ToKey(const std::string& name) {
+    const std::optional<int> key = Strings::ParseInt(name);
+    Expect(key.has_value(), "a whole number as a key", name);
+    return *key;
+}
+
+void RecordReader::Convert(const Json& json, int& value) {
+    const bool fits = json.is_number_unsigned()
+                          ? std::in_range<int>(json.get<std::uint64_t>())
+                          : json.is_number_integer() && std::in_range<int>(json.get<std::int64_t>());
+    Expect(fits, "a whole number", json);
+    json.get_to(value);
+}
+
+void RecordReader::Convert(const Json& json, std::string& value) {
+    Expect(json.is_string(), "a text", json);
+    json.get_to(value);
+}
+
+}  // namespace glimmora
