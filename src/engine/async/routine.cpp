@@ -54,12 +54,12 @@ Wait NextFixedStep() {
     return Seconds(kFixedDelta - std::fmod(Clock::GameTime(), kFixedDelta));
 }
 
-void Routine::await_suspend(Frame outer) const noexcept {
-    outer.promise().run->Enter(_frame);
+void Routine::promise_type::Nested::await_suspend(Frame outer) const {
+    outer.promise().run->Enter(_inner);
 }
 
-void Routine::await_resume() const {
-    if (const auto error = _frame.promise().error) std::rethrow_exception(error);
+void Routine::promise_type::Nested::await_resume() const {
+    if (const auto error = _inner.promise().error) std::rethrow_exception(error);
 }
 
 std::suspend_always Routine::promise_type::await_transform(Wait wait) const {

@@ -62,10 +62,6 @@ public:
         if (_frame) _frame.destroy();
     }
 
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Frame outer) const noexcept;
-    void await_resume() const;
-
 private:
     friend struct detail::RoutineRun;
     explicit Routine(Frame frame) : _frame(frame) {}
@@ -74,6 +70,19 @@ private:
 };
 
 struct Routine::promise_type {
+    /// Waits for another routine, which the `co_await` expression keeps alive.
+    class Nested {
+    public:
+        explicit Nested(Frame inner) : _inner(inner) {}
+
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Frame outer) const;
+        void await_resume() const;
+
+    private:
+        Frame _inner;
+    };
+
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }
     std::suspend_always final_suspend() const noexcept { return {}; }
@@ -81,7 +90,7 @@ struct Routine::promise_type {
     void unhandled_exception() noexcept { error = std::current_exception(); }
 
     std::suspend_always await_transform(Wait wait) const;
-    const Routine& await_transform(const Routine& inner) const { return inner; }
+    Nested await_transform(const Routine& inner) const { return Nested(inner._frame); }
 
     detail::RoutineRun* run = nullptr;
     std::exception_ptr error;

@@ -163,9 +163,10 @@ template <class T>
 class TaskPromiseBase : public TaskFrame {
 public:
     TaskPromiseBase() : TaskFrame(std::make_shared<TaskResult<T>>(), Owner::WholeRun()) {}
-    template <class Self, class... Rest>
-    requires std::is_convertible_v<Self*, const Tracked*>
-    explicit TaskPromiseBase(Self& self, Rest&...) : TaskFrame(std::make_shared<TaskResult<T>>(), self) {}
+    /// Chosen when the coroutine's object, or else its first parameter, is tracked.
+    template <class... Rest>
+    explicit TaskPromiseBase(const Tracked& owner, Rest&...)
+        : TaskFrame(std::make_shared<TaskResult<T>>(), owner) {}
 
     Task<T> get_return_object() { return Task<T>(std::static_pointer_cast<TaskResult<T>>(_state)); }
 };

@@ -1,0 +1,128 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/async/delay.h"
+#include "engine/scene/pause.h"
+#include "engine/scene/scenes.h"
+#include "support/engine_test.h"
+
+namespace glimmora {
+namespace {
+
+using testing::ElementsAre;
+
+class Async : public EngineTest {
+protected:
+    struct Host : Component {};
+
+    Routine Waits() {
+        frames.push_back(Clock::Frame());
+        co_await NextFrame();
+        frames.push_back(Clock::Frame());
+        co_await Seconds(1);
+        frames.push_back(Clock::Frame());
+        co_await RealSeconds(1);
+        frames.push_back(Clock::Frame());
+        co_await NextFixedStep();
+        frames.push_back(Clock::Frame());
+    }
+
+    Component& host = Scenes::Create("Host").Add<Host>();
+    std::vector<std::int64_t> frames;
+};
+
+TEST_F(Async, RoutineWaitsFollowTheirOwnClocks) {
+    Clock::SetTimeScale(0.5f);
+    const RoutineHandle routine = host.StartRoutine(Waits());
+    engine.RunSeconds(4);
+    EXPECT_THAT(frames, ElementsAre(0, 1, 121, 181, 183));
+    EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(Async, APauseHoldsGameTimeOnly) {
+    const Pause pause;
+    host.StartRoutine(Waits());
+    const Task<> delay = Delay(1);
+    engine.RunSeconds(3);
+    EXPECT_THAT(frames, ElementsAre(0, 1));
+    EXPECT_TRUE(delay.IsDone());
+}
+
+TEST_F(Async, ARoutineEndsWhenItsObjectIsDeactivatedAndDoesNotComeBack) {
+    host.StartRoutine(Waits());
+    host.Object().SetActive(false);
+    EXPECT_FALSE(host.StartRoutine(Waits()).IsRunning());
+    host.Object().SetActive(true);
+    engine.RunSeconds(1);
+    EXPECT_THAT(frames, ElementsAre(0));
+}
+
+Routine Throwing() {
+    co_await NextFrame();
+    throw std::runtime_error("inner");
+}
+
+Routine Calling(bool* wentOn) {
+    co_await Throwing();
+    *wentOn = true;
+}
+
+TEST_F(Async, AnInnerRoutinesExceptionEndsTheOuterOneAndIsReportedOnce) {
+    bool wentOn = false;
+    host.StartRoutine(Calling(&wentOn));
+    engine.RunFrames(3);
+    EXPECT_FALSE(wentOn);
+    expectedExceptions = 1;
+}
+
+Task<int> Doubled(Task<int> input) {
+    const int value = co_await input;
+    EXPECT_TRUE(MainThread::IsCurrent());
+    co_return 2 * value;
+}
+
+TEST_F(Async, ATaskCompletedOnAnotherThreadResumesOnTheMainOne) {
+    const Completion<int> answer;
+    const Task<int> task = Doubled(Doubled(answer.GetTask()));
+    std::thread([answer] {
+        answer.Succeed(5);
+        answer.Succeed(6);
+    }).join();
+    EXPECT_FALSE(task.IsDone());
+    engine.RunFrames();
+    EXPECT_EQ(task.Result(), 20);
+}
+
+TEST_F(Async, FaultsAndCancellationsTravelUpAndOnlyForgottenFaultsAreReported) {
+    const Completion<int> failing;
+    const Completion<int> cancelled;
+    const Task<int> first = Doubled(failing.GetTask());
+    const Task<int> second = Doubled(cancelled.GetTask());
+    first.Forget();
+    second.Forget();
+    failing.Fail(std::make_exception_ptr(std::range_error("no")));
+    cancelled.Cancel();
+    EXPECT_THROW(first.Result(), std::range_error);
+    EXPECT_EQ(second.Status(), TaskStatus::Cancelled);
+    expectedExceptions = 1;
+}
+
+TEST_F(Async, RacesAndCancelledDelays) {
+    const Completion<> never;
+    const Cancellation cancellation;
+    const Task<bool> late = EndsWithin(never.GetTask(), 1);
+    const Task<bool> early = EndsWithin(Delay(0.5), 1);
+    const Task<> interrupted = Delay(10, cancellation);
+
+    engine.RunFrames(59);
+    EXPECT_TRUE(early.Result());
+    EXPECT_FALSE(late.IsDone());
+    engine.RunFrames();
+    EXPECT_FALSE(late.Result());
+    cancellation.Cancel();
+    EXPECT_EQ(interrupted.Status(), TaskStatus::Cancelled);
+}
+
+}  // namespace
+}  // namespace glimmora
