@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
@@ -69,10 +70,20 @@ bool StartStream(const Voice* voice, const AudioClip& clip, float volume, bool l
     return device->stream && Mix_PlayMusic(device->stream.get(), loop ? kForever : 1) == 0;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a page of complaints, where one line of ours will do.
+void QuietenAlsa() {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+    }
+}
+
 }  // namespace
 
 void Mixer::Open() {
     if (device) return;
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
         Log::Warning("Playing without sound: {}", SDL_GetError());

@@ -21,6 +21,7 @@ std::mutex mutex;
 std::vector<const Handler*> listeners;
 std::atomic<bool> printsInfo = false;
 std::atomic<int> exceptions = 0;
+std::function<bool(const std::exception_ptr&)> interceptor;
 
 constexpr std::string_view kOpenTag = "<color=";
 constexpr std::string_view kCloseTag = "</color>";
@@ -93,12 +94,17 @@ std::string Describe(const std::exception_ptr& error) {
 }
 
 void Exception(const std::exception_ptr& error) {
+    if (interceptor && interceptor(error)) return;
     ++exceptions;
     Error(Describe(error));
 }
 
 int ExceptionCount() {
     return exceptions;
+}
+
+void InterceptExceptions(std::function<bool(const std::exception_ptr&)> takeOver) {
+    interceptor = std::move(takeOver);
 }
 
 void SetVerbose(bool verbose) {

@@ -46,6 +46,9 @@ std::string Describe(const std::exception_ptr& error);
 void Exception(const std::exception_ptr& error);
 /// How many `Exception` has reported so far.
 int ExceptionCount();
+/// Offers `Exception`'s errors to `takeOver` first; one for which it returns true is neither logged nor
+/// counted. Null ends this.
+void InterceptExceptions(std::function<bool(const std::exception_ptr&)> takeOver);
 
 /// Runs `action`. What it throws is reported and goes no further.
 template <class Action>

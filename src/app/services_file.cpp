@@ -1,0 +1,35 @@
+#include "app/services_file.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/files.h"
+#include "engine/platform/resources.h"
+
+namespace glimmora {
+namespace {
+
+Json ReadOverrides(const std::filesystem::path& file) {
+    const auto failure = [&](std::string_view problem) {
+        return std::runtime_error(fmt::format("The services file {} {}", file.string(), problem));
+    };
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) throw failure("does not exist.");
+    try {
+        Json overrides = Json::parse(*text);
+        if (!overrides.is_object()) throw failure("does not hold a JSON object.");
+        return overrides;
+    } catch (const Json::exception& error) {
+        throw failure(fmt::format("is not JSON: {}", error.what()));
+    }
+}
+
+}  // namespace
+
+Json LoadServices(const std::filesystem::path& overrides) {
+    Json services = Resources::ReadJson("services.json");
+    if (!overrides.empty()) services.update(ReadOverrides(overrides), /*merge_objects=*/true);
+    return services;
+}
+
+}  // namespace glimmora

@@ -1,0 +1,129 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/audio/mixer.h"
+#include "engine/input/input.h"
+#include "engine/platform/display.h"
+#include "engine/platform/host.h"
+#include "engine/platform/resources.h"
+
+namespace glimmora {
+namespace {
+
+constexpr const char* kIconPath = "Pictures/app_icon.svg";
+constexpr int kIconSize = 128;
+constexpr int kSmallestSide = 160;
+constexpr int kMinimisedFrameRate = 10;
+
+void SetIcon(SDL_Window* window) {
+    const std::string svg = Resources::ReadText(kIconPath);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+        IMG_LoadSizedSVG_RW(source.get(), kIconSize, kIconSize), SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(window, icon.get());
+}
+
+}  // namespace
+
+Window::Window(Engine& engine) : _engine(engine), _surface(GlSurface::Kind::Desktop, Display::Size()) {
+    SetIcon(_surface.Handle());
+    SDL_SetWindowMinimumSize(_surface.Handle(), kSmallestSide, kSmallestSide);
+    SDL_GL_SetSwapInterval(1);
+    SDL_ShowWindow(_surface.Handle());
+    Host::SetOnDesktop(true);
+    Mixer::Open();
+}
+
+Window::~Window() {
+    Mixer::Close();
+    Host::SetOnDesktop(false);
+}
+
+double Window::AwaitFrame() {
+    const double seconds = _pacer.Wait(_minimised ? kMinimisedFrameRate : Host::TargetFrameRate());
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    KeepScreenAwake();
+    return seconds;
+}
+
+void Window::Present() {
+    if (!_minimised && _renderer.Draw(_surface.PixelSize())) SDL_GL_SwapWindow(_surface.Handle());
+}
+
+// SDL reports a touch screen's first finger as the mouse.
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return Host::Quit();
+        case SDL_WINDOWEVENT: return HandleWindow(event.window);
+        case SDL_MOUSEMOTION: Input::MoveFinger(ToScreen(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN: {
+            const Vec2 point = ToScreen(event.button.x, event.button.y);
+            if (event.button.button == SDL_BUTTON_LEFT && Display::Bounds().Contains(point)) {
+                Input::PressFinger(point);
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) Input::ReleaseFinger();
+            break;
+        case SDL_MOUSEWHEEL:
+            Input::TurnWheel(event.wheel.preciseY, ToScreen(event.wheel.mouseX, event.wheel.mouseY));
+            break;
+        case SDL_KEYDOWN: HandleKey(event.key); break;
+        case SDL_TEXTINPUT: Input::Type(event.text.text); break;
+        default: return;
+    }
+    _lastInputTime = Clock::RealTime();
+}
+
+void Window::HandleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!_minimised) _minimised.emplace();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: _minimised.reset(); [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: _renderer.Invalidate(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: _engine.SetFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The button's release would go to another window.
+            Input::ReleaseFinger();
+            _engine.SetFocus(false);
+            break;
+        default: break;
+    }
+}
+
+void Window::HandleKey(const SDL_KeyboardEvent& event) {
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            if (!event.repeat) Input::PressBack();
+            break;
+        case SDLK_BACKSPACE: Input::Type("\b"); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: Input::Type("\n"); break;
+        case SDLK_v:
+            if (event.keysym.mod & KMOD_CTRL) Input::Type(Host::Clipboard());
+            break;
+        default: break;
+    }
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+    IVec2 size;
+    SDL_GetWindowSize(_surface.Handle(), &size.x, &size.y);
+    return WindowToScreen(Vec2(x, y), size);
+}
+
+void Window::KeepScreenAwake() const {
+    const bool inUse = !_minimised && Clock::RealTime() < _lastInputTime + Host::SleepTimeout();
+    inUse ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+}  // namespace glimmora

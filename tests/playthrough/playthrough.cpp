@@ -1,0 +1,125 @@
+#include "playthrough/playthrough.h"
+
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/strings.h"
+#include "engine/platform/files.h"
+#include "engine/platform/host.h"
+#include "engine/platform/locale.h"
+#include "engine/scene/scenes.h"
+
+namespace glimmora {
+namespace {
+
+DriverOptions Prepare(const GameSetup& setup) {
+    Locale::SetCulture(setup.language);
+    DriverOptions options = setup;
+    if (!setup.services.empty()) {
+        options.servicesFile = setup.dataDir / "services.json";
+        Files::Replace(options.servicesFile, setup.services);
+    }
+    return options;
+}
+
+std::string DescribeScreen() {
+    std::string description = fmt::format("The scene \"{}\" shows:", Scenes::ActiveName());
+    for (const ScreenItem& item : ScreenItems()) {
+        description += "\n  " + item.path;
+        if (item.text) description += " \"" + item.text->plain + '"';
+        if (item.pressable.has_value())
+            description += *item.pressable ? " [button]" : " [button, not pressable]";
+    }
+    return description;
+}
+
+}  // namespace
+
+Player::Player(const GameSetup& setup) : Driver(Prepare(setup)) {}
+
+Player::~Player() {
+    EXPECT_EQ(Log::ExceptionCount(), expectedExceptions) << "Exceptions reached the engine; see the log.";
+}
+
+void Player::TapButton(std::string_view name) {
+    // A button that is still sliding in could leave the finger behind; one that only pulses stays near.
+    constexpr float kRestingPixelsPerFrame = 2;
+    std::optional<Vec2> center;
+    const bool ready = WaitUntil([&] {
+        const auto button = FindButton(name);
+        const bool pressable = button && *button->pressable;
+        const auto before =
+            std::exchange(center, pressable ? std::optional(button->rect.Center()) : std::nullopt);
+        return center && before && Length(*center - *before) <= kRestingPixelsPerFrame;
+    });
+    Require(ready, "a pressable button", name);
+    Tap(*center);
+}
+
+void Player::WaitForScene(std::string_view name) {
+    Require(WaitUntil([&] { return Scenes::ActiveName() == name; }), "the scene", name);
+}
+
+void Player::WaitForText(std::string_view fragment) {
+    Require(WaitUntil([&] { return HasText(fragment); }), "the text", fragment);
+}
+
+bool Player::CanPress(std::string_view name) const {
+    const auto button = FindButton(name);
+    return button && *button->pressable;
+}
+
+std::string Player::TextOf(std::string_view name) const {
+    std::optional<std::string> inside;
+    for (const ScreenItem& item : ScreenItems()) {
+        if (!item.text) continue;
+        if (item.IsNamed(name)) return item.text->plain;
+        if (!inside && ('/' + item.path).find(fmt::format("/{}/", name)) != std::string::npos) {
+            inside = item.text->plain;
+        }
+    }
+    Require(inside.has_value(), "a text in", name);
+    return *inside;
+}
+
+void Player::ExpectTextsFit() const {
+    for (const ScreenItem& item : ScreenItems()) {
+        if (!item.text) continue;
+        SCOPED_TRACE(fmt::format("{} \"{}\" in {}", item.path, item.text->plain, Locale::Culture()));
+        EXPECT_FALSE(item.text->overflows);
+        EXPECT_EQ(item.text->missingGlyphs, 0);
+    }
+}
+
+Json Player::Outbox(std::string_view client, std::string_view name) const {
+    const std::string lines =
+        Files::Read(Host::DataFolder() / "outbox" / fmt::format("{}.jsonl", client)).value_or("");
+    Json records = Json::array();
+    for (const std::string_view line : Strings::Split(lines, '\n')) {
+        if (line.empty()) continue;
+        Json record = Json::parse(line);
+        if (name.empty() || record.at("name").get<std::string>() == name)
+            records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void Player::Require(bool condition, std::string_view what, std::string_view name) const {
+    if (!condition)
+        throw std::runtime_error(fmt::format("Expected {} \"{}\". {}", what, name, DescribeScreen()));
+}
+
+Player& Playthrough::Start() {
+    _player = std::make_unique<Player>(setup);
+    return *_player;
+}
+
+void Playthrough::PlayOnce(const std::function<void(Player&)>& play) const {
+    InOwnProcess([&] {
+        Player player(setup);
+        play(player);
+    });
+}
+
+}  // namespace glimmora

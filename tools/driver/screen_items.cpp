@@ -1,0 +1,56 @@
+#include "driver/screen_items.h"
+
+#include "engine/base/strings.h"
+#include "engine/platform/display.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/placement.h"
+
+namespace glimmora {
+namespace {
+
+std::optional<ScreenItem::Text> VisibleText(const Placement& placement) {
+    const auto* label = placement.object->Get<Label>();
+    if (!label || !label->IsEnabled() || placement.alpha * label->color.a <= 0) return std::nullopt;
+
+    // Grown a little, because a label may have no extent of its own.
+    const Box bounds = placement.toScreen.Bounds(placement.box).Grown({0.5f, 0.5f});
+    std::string plain = label->PlainText();
+    if (Strings::IsBlank(plain) || bounds.Intersection(placement.clip).IsEmpty()) return std::nullopt;
+    return ScreenItem::Text{std::move(plain), label->Overflows(), label->MissingGlyphs()};
+}
+
+std::optional<bool> Pressable(const SceneObject& object) {
+    const auto* button = object.Get<Button>();
+    if (!button || !button->IsEnabled()) return std::nullopt;
+    return button->CurrentState() != Button::State::Disabled && Pointer::Reaches(*button);
+}
+
+}  // namespace
+
+bool ScreenItem::IsNamed(std::string_view name) const {
+    return path.ends_with(name) && (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
+}
+
+std::vector<ScreenItem> ScreenItems() {
+    // Collected first, because a hit test walks the same tree.
+    std::vector<Placement> placements;
+    VisitInDrawingOrder([&](const Placement& placement) { placements.push_back(placement); });
+
+    std::vector<ScreenItem> items;
+    for (const Placement& placement : placements) {
+        ScreenItem item{.text = VisibleText(placement), .pressable = Pressable(*placement.object)};
+        if (!item.text && !item.pressable.has_value()) continue;
+        const Box bounds = placement.toScreen.Bounds(placement.box);
+        item.path = placement.object->Path();
+        item.rect = {FlipY({bounds.min.x, bounds.max.y}), FlipY({bounds.max.x, bounds.min.y})};
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+Vec2 FlipY(Vec2 point) {
+    return {point.x, Display::Size().y - point.y};
+}
+
+}  // namespace glimmora
