@@ -159,14 +159,24 @@ Task<T> CompletedTask(T value) {
 
 namespace detail {
 
+/// A coroutine is owned by its object, or else by its first parameter, when that is tracked.
+inline Owner OwnerOfCall() {
+    return Owner::WholeRun();
+}
+template <class First, class... Rest>
+Owner OwnerOfCall(const First& first, const Rest&...) {
+    if constexpr (std::derived_from<First, Tracked>) {
+        return first;
+    } else {
+        return Owner::WholeRun();
+    }
+}
+
+// Each promise has its own constructor because g++ 12 passes over an inherited one.
 template <class T>
 class TaskPromiseBase : public TaskFrame {
 public:
-    TaskPromiseBase() : TaskFrame(std::make_shared<TaskResult<T>>(), Owner::WholeRun()) {}
-    /// Chosen when the coroutine's object, or else its first parameter, is tracked.
-    template <class... Rest>
-    explicit TaskPromiseBase(const Tracked& owner, Rest&...)
-        : TaskFrame(std::make_shared<TaskResult<T>>(), owner) {}
+    explicit TaskPromiseBase(Owner owner) : TaskFrame(std::make_shared<TaskResult<T>>(), std::move(owner)) {}
 
     Task<T> get_return_object() { return Task<T>(std::static_pointer_cast<TaskResult<T>>(_state)); }
 };
@@ -174,7 +184,8 @@ public:
 template <class T>
 class TaskPromise : public TaskPromiseBase<T> {
 public:
-    using TaskPromiseBase<T>::TaskPromiseBase;
+    template <class... Args>
+    explicit TaskPromise(Args&&... args) : TaskPromiseBase<T>(OwnerOfCall(args...)) {}
 
     void return_value(T value) {
         static_cast<TaskResult<T>&>(*this->_state).value = std::move(value);
@@ -185,7 +196,8 @@ public:
 template <>
 class TaskPromise<void> : public TaskPromiseBase<void> {
 public:
-    using TaskPromiseBase::TaskPromiseBase;
+    template <class... Args>
+    explicit TaskPromise(Args&&... args) : TaskPromiseBase(OwnerOfCall(args...)) {}
 
     void return_void() { _outcome = nullptr; }
 };
