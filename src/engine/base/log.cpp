@@ -3,14 +3,13 @@
 #include <atomic>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <mutex>
 #include <typeinfo>
 #include <vector>
 
-#include <cxxabi.h>
 #include <unistd.h>
+
+#include "engine/base/type_name.h"
 
 namespace glimmora::Log {
 namespace {
@@ -62,12 +61,6 @@ std::string RenderMarkup(std::string_view text, bool colored) {
     }
     if (colored && colors.size() > 1) line += kDefaultColor;
     return line;
-}
-
-std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    return name ? name.get() : type.name();
 }
 
 }  // namespace
