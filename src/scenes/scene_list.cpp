@@ -1,12 +1,14 @@
 #include "scenes/scene_list.h"
 
 #include "engine/scene/scenes.h"
+#include "scenes/gallery/kit_gallery.h"
 #include "scenes/launch/splash_scene.h"
 
 namespace glimmora {
 
 void RegisterScenes() {
     Scenes::Register("Splash", BuildSplashScene);
+    Scenes::Register("KitGallery", BuildKitGallery);
 }
 
 }  // namespace glimmora
