@@ -52,7 +52,7 @@ Vec2 Image::PreferredSize(float /*maxWidth*/) const {
 void Image::Draw(Painter& painter, const Placement& placement) const {
     const bool steady = _steadiness.Observe(placement.box.Size() * placement.toScreen.Scale());
     painter.Begin(placement, steady);
-    if (!painter.IsVisible(placement.box)) return;
+    if (!painter.IsNear(placement.box)) return;
 
     const Box box = sprite && fit == Fit::Contain ? FitInside(sprite, placement.box) : placement.box;
     if (fill == Fill::None || fillAmount >= 1) return PaintWhole(painter, *this, box);

@@ -14,6 +14,8 @@ constexpr float kMaxSlope = 5e-5f;
 constexpr float kRoundUpFrom = 0.49f;
 /// The share of the screen from which going without blending is worth a draw call.
 constexpr float kLargeShare = 0.25f;
+/// What lies within this share of the screen from view is near.
+constexpr float kNearShare = 0.2f;
 
 float Dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
@@ -92,6 +94,11 @@ Vec2 Painter::Snap(Vec2 point) const {
 
 bool Painter::IsVisible(const Box& box) const {
     return !box.IsEmpty() && !_toPixels.Bounds(box).Intersection(_clip).IsEmpty();
+}
+
+bool Painter::IsNear(const Box& box) const {
+    const Box surroundings = _clip.Grown(Vec2(_list.size) * kNearShare);
+    return !box.IsEmpty() && !_toPixels.Bounds(box).Intersection(surroundings).IsEmpty();
 }
 
 Pixel Painter::Tint(Color color) const {

@@ -33,6 +33,8 @@ public:
     Vec2 Snap(Vec2 point) const;
     Box Snap(const Box& box) const { return {Snap(box.min), Snap(box.max)}; }
     bool IsVisible(const Box& box) const;
+    /// Whether it is visible, or a little scrolling would make it so.
+    bool IsNear(const Box& box) const;
 
     /// The colour of a vertex, faded as the object is.
     Pixel Tint(Color color) const;

@@ -32,6 +32,12 @@ Raster RasterOf(const Painter& painter, const Sprite& sprite, Vec2 size) {
     return painter.Rasters().Get(request, [&](float pixels) { return file.Rasterize(pixels / side); });
 }
 
+/// Pictures that are about to scroll into view are rasterised ahead, one in each frame that has no other such
+/// work, so that a whole row of them does not stall the frame in which it appears.
+bool NeedsRaster(const Painter& painter, const Box& box) {
+    return painter.IsVisible(box) || (painter.IsSteady() && !painter.Rasters().HasGrown() && painter.IsNear(box));
+}
+
 /// Paints a polygon half a pixel inside the rounded outline, and around it a rim that fades out.
 void PaintRounded(Painter& painter, TextureId texture, const Box& box, const Box& uv, Pixel tint,
                   float radius) {
@@ -63,7 +69,7 @@ void PaintRounded(Painter& painter, TextureId texture, const Box& box, const Box
 
 void PaintRaster(Painter& painter, const Raster& raster, const Box& box, const Box& uv, Color color,
                  float radius) {
-    if (box.IsEmpty()) return;
+    if (!painter.IsVisible(box)) return;
     if (radius <= 0) return painter.Backdrop(raster.texture, raster.opaque, box, uv, painter.Tint(color));
     PaintRounded(painter, raster.texture, box, uv, painter.Tint(color),
                  std::min(radius, Shorter(box.Size()) / 2));
@@ -72,7 +78,7 @@ void PaintRaster(Painter& painter, const Raster& raster, const Box& box, const B
 }  // namespace
 
 void PaintPicture(Painter& painter, const Sprite& sprite, const Box& box, Color color, float radius) {
-    if (!painter.IsVisible(box)) return;
+    if (!NeedsRaster(painter, box)) return;
     const Raster raster = RasterOf(painter, sprite, box.Size());
     Box target = painter.Snap(box);
     if (painter.Snaps() && !raster.opaque) {
@@ -86,7 +92,7 @@ void PaintPicture(Painter& painter, const Sprite& sprite, const Box& box, Color 
 }
 
 void PaintCoveringPicture(Painter& painter, const Sprite& sprite, const Box& box, Color color, float radius) {
-    if (!painter.IsVisible(box)) return;
+    if (!NeedsRaster(painter, box)) return;
     const Vec2 whole = sprite.Size() * Longer(box.Size() / sprite.Size());
     const Raster raster = RasterOf(painter, sprite, whole);
     const Box uv = Box::Around(raster.uv.Center(), raster.uv.Size() * box.Size() / whole);

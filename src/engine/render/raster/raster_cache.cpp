@@ -6,12 +6,14 @@ namespace glimmora {
 namespace {
 
 constexpr int kPageSide = 2048;
-constexpr float kMaxAtlasArea = 300 * 300;
+constexpr std::size_t kMaxAtlasArea = 90'000;
+/// Opaque pictures are thumbnails, which come by the dozen and would crowd out the glyphs.
+constexpr std::size_t kMaxOpaqueAtlasArea = 16'000;
 constexpr int kMaxAtlasSide = 1024;
 /// A clear frame around each bitmap in the atlas keeps its neighbours from bleeding in.
 constexpr int kGutter = 1;
-/// Pixels kept in large textures that the last frame did not use: 16 MB.
-constexpr float kIdleArea = 4 << 20;
+/// Pixels kept in large textures that the last frame did not use: one backdrop's worth, 10 MB.
+constexpr float kIdleArea = 2'500'000;
 
 /// How far a raster may be stretched before it looks soft, and shrunk before it looks rough.
 constexpr float kMaxStretch = 1.2f;
@@ -22,6 +24,11 @@ constexpr float kMaxSizeWithHeadroom = 512;
 
 float AreaOf(const Raster& raster) {
     return raster.box.Size().x * raster.box.Size().y;
+}
+
+bool BelongsInAtlas(const Bitmap& bitmap) {
+    return bitmap.pixels.size() <= (bitmap.opaque ? kMaxOpaqueAtlasArea : kMaxAtlasArea) &&
+           std::max(bitmap.size.x, bitmap.size.y) <= kMaxAtlasSide;
 }
 
 Bitmap WithGutter(const Bitmap& bitmap) {
@@ -68,8 +75,7 @@ Raster RasterCache::Add(const Request& request, float size, Bitmap bitmap) {
                   .box = {bitmap.offset, bitmap.offset + Vec2(bitmap.size)},
                   .size = size,
                   .opaque = bitmap.opaque};
-    const bool small =
-        AreaOf(raster) <= kMaxAtlasArea && std::max(bitmap.size.x, bitmap.size.y) <= kMaxAtlasSide;
+    const bool small = BelongsInAtlas(bitmap);
     if (!small) {
         raster.texture = CreateTexture(bitmap.size);
         _changes.uploads.push_back({raster.texture, {0, 0}, std::move(bitmap)});

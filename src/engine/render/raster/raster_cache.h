@@ -79,6 +79,8 @@ public:
     /// Begins a frame, forgetting what has not been drawn lately if room is short. The changes of the frame
     /// before must have been taken.
     void NextFrame();
+    /// Whether anything was rasterised in this frame so far.
+    bool HasGrown() const { return _grown; }
     TextureChanges TakeChanges();
 
 private:
@@ -110,7 +112,6 @@ private:
     TextureChanges _changes;
     TextureId _lastTexture = 0;
     std::int64_t _frame = 0;
-    /// Whether anything was added since room was last made.
     bool _grown = false;
 };
 
