@@ -1,11 +1,25 @@
 #include "engine/render/renderer.h"
 
+#include <malloc.h>
+
 #include "engine/platform/display.h"
 #include "engine/render/gl/gl_back_end.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/raster/picture_file.h"
 
 namespace glimmora {
+namespace {
+
+/// Left to itself the allocator takes ever larger blocks from the heap, where the holes that freed backdrops
+/// leave cost some 40 MB.
+void ReturnLargeBlocksToSystem() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 512 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+}  // namespace
 
 struct Renderer::State {
     /// Fills `next`, and brings the textures up to date for it.
@@ -26,7 +40,9 @@ struct Renderer::State {
     int drawCalls = 0;
 };
 
-Renderer::Renderer() : _state(std::make_unique<State>()) {}
+Renderer::Renderer() : _state(std::make_unique<State>()) {
+    ReturnLargeBlocksToSystem();
+}
 
 Renderer::~Renderer() = default;
 

@@ -35,7 +35,8 @@ Raster RasterOf(const Painter& painter, const Sprite& sprite, Vec2 size) {
 /// Pictures that are about to scroll into view are rasterised ahead, one in each frame that has no other such
 /// work, so that a whole row of them does not stall the frame in which it appears.
 bool NeedsRaster(const Painter& painter, const Box& box) {
-    return painter.IsVisible(box) || (painter.IsSteady() && !painter.Rasters().HasGrown() && painter.IsNear(box));
+    return painter.IsVisible(box) ||
+           (painter.IsSteady() && !painter.Rasters().HasGrown() && painter.IsNear(box));
 }
 
 /// Paints a polygon half a pixel inside the rounded outline, and around it a rim that fades out.

@@ -1,0 +1,75 @@
+#include "engine/render/raster/raster_cache.h"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+namespace glimmora {
+namespace {
+
+/// Plays the back end, keeping track of the textures that it would hold.
+class RasterCacheTest : public testing::Test {
+protected:
+    Raster Get(int subject, float size, bool exact = true) {
+        return cache.Get({{.index = subject}, size, exact}, [&](float side) {
+            ++rasterized;
+            return Bitmap(IVec2(RoundToInt(side)));
+        });
+    }
+
+    void Frame(const std::function<std::vector<Raster>()>& paint) {
+        cache.NextFrame();
+        const std::vector<Raster> drawn = paint();
+        const TextureChanges changes = cache.TakeChanges();
+        for (const TextureId texture : changes.deletions) ASSERT_EQ(textures.erase(texture), 1);
+        for (const auto& [texture, size] : changes.creations) textures[texture] = size.x * size.y * 4;
+        for (const Raster& raster : drawn) ASSERT_TRUE(textures.contains(raster.texture));
+    }
+
+    int Megabytes() const {
+        int bytes = 0;
+        for (const auto& [texture, size] : textures) bytes += size;
+        return bytes >> 20;
+    }
+
+    RasterCache cache;
+    std::map<TextureId, int> textures;
+    int rasterized = 0;
+};
+
+TEST_F(RasterCacheTest, AnAnimatedSizeTakesAFewRastersAndARestingOneItsOwn) {
+    for (int size = 10; size <= 200; ++size) {
+        const float made = Get(0, static_cast<float>(size), false).size / static_cast<float>(size);
+        EXPECT_TRUE(made > 0.8f && made <= 2) << size;
+    }
+    EXPECT_LE(rasterized, 7);
+    EXPECT_EQ(Get(0, 199).size, 199);
+}
+
+TEST_F(RasterCacheTest, MemoryStaysBoundedAndWhatIsDrawnStaysValid) {
+    for (int frame = 0; frame < 300; ++frame) {
+        Frame([&] { return std::vector{Get(-1, 40), Get(-2, 600), Get(frame, 250), Get(frame, 500)}; });
+        ASSERT_LE(Megabytes(), 48);
+    }
+}
+
+TEST_F(RasterCacheTest, AFrameThatNeedsSeveralPagesKeepsThem) {
+    constexpr int kSubjects = 100;
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame([&] {
+            std::vector<Raster> drawn;
+            for (int subject = 0; subject < kSubjects; ++subject) drawn.push_back(Get(subject, 280));
+            for (const Raster& a : drawn) {
+                for (const Raster& b : drawn) {
+                    EXPECT_TRUE(&a == &b || a.texture != b.texture || a.uv.Intersection(b.uv).IsEmpty());
+                }
+            }
+            return drawn;
+        });
+    }
+    EXPECT_GT(textures.size(), 1);
+    EXPECT_EQ(rasterized, kSubjects);
+}
+
+}  // namespace
+}  // namespace glimmora
