@@ -93,7 +93,7 @@ void SceneUpdate(benchmark::State& state) {
 
 void SceneFrame(benchmark::State& state, bool changing) {
     BusyScene scene;
-    const GlSurface surface(Display::Size());
+    const GlSurface surface(GlSurface::Kind::Offscreen, Display::Size());
     Renderer renderer;
     renderer.Draw(Display::Size());
     renderer.Finish();

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
 
 #include "engine/platform/display.h"
 #include "engine/platform/resources.h"
@@ -55,14 +56,18 @@ protected:
         return bounds;
     }
 
-    GlSurface surface{kScreen};
+#ifdef __SANITIZE_ADDRESS__
+    /// The software GL driver leaks.
+    __lsan::ScopedDisabler ignoreLeaks;
+#endif
+    GlSurface surface{GlSurface::Kind::Offscreen, kScreen};
     Renderer renderer;
     SceneObject& root = Scenes::Create("Canvas");
 };
 
 TEST_F(RendererTest, DrawsRoundedAndOutlinedShapesWithSmoothCornersAndSharpSides) {
     Image& image = Add().Add<Image>(kRed, 1000);
-    const auto probe = [&] { return Probe({{0, 0}, {0, 45}, {0, 49}, {0, 50}, {35, 34}, {-50, -50}}); };
+    const auto probe = [&] { return Probe({{0, 0}, {0, 45}, {0, 49}, {0, 50}, {35, 35}, {-50, -50}}); };
     EXPECT_EQ(probe(), "###.~.");
     image.cornerRadius = 10;
     EXPECT_EQ(probe(), "###.#.");
