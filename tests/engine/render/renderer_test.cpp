@@ -1,7 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include <gmock/gmock.h>
+#ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/platform/display.h"
 #include "engine/platform/resources.h"
