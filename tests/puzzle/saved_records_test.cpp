@@ -1,0 +1,97 @@
+#include "engine/platform/prefs.h"
+#include "puzzle/puzzle_test.h"
+#include "puzzle/state/static_data.h"
+#include "puzzle/state/static_function.h"
+
+namespace glimmora {
+namespace {
+
+using namespace StaticData;
+using namespace StaticFunction;
+using testing::ElementsAre;
+using SavedRecords = EngineTest;
+
+constexpr const char* kNewPlayer =
+    R"({"level":1,"consecutiveLevels":0,"coins":300,"hints":6,"reveals":6,"simplify":6,"winPerTheme_Keys":[],)"
+    R"("winPerThemeEasy_Values":[],"winPerThemeMedium_Values":[],"winPerThemeHard_Values":[],)"
+    R"("winPerThemePro_Values":[]})";
+
+TEST_F(SavedRecords, AFirstRunSavesANewPlayerAtOnce) {
+    LoadPlayerData();
+
+    EXPECT_TRUE(shouldShowTutorial);
+    EXPECT_EQ(Prefs::GetString("playerdata"), kNewPlayer);
+    EXPECT_FALSE(Prefs::Has("levelprogression"));
+    EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
+}
+
+TEST_F(SavedRecords, KeepTheirStoredForm) {
+    const std::pair<const char*, const char*> records[] = {
+        {"playerdata",
+         R"({"level":9,"consecutiveLevels":1,"coins":2,"hints":3,"reveals":4,"simplify":5,)"
+         R"("winPerTheme_Keys":["cars"],"winPerThemeEasy_Values":[6],"winPerThemeMedium_Values":[7],)"
+         R"("winPerThemeHard_Values":[8],"winPerThemePro_Values":[9]})"},
+        {"levelprogression", R"({"numberHiddenWords":{"12":2},"foundWords":{"-7":[],"11":[5,0,3]}})"},
+        {"dailypuzzledata", R"({"dateKey":"03012026","best":[41,0,97],"category":"cars"})"},
+    };
+    for (const auto& [key, text] : records) Prefs::SetString(key, text);
+    SavePlayerData();  // Too early: it must not wipe the stored player.
+
+    LoadPlayerData();
+    LoadDailyPuzzleData();
+    EXPECT_FALSE(shouldShowTutorial);
+    EXPECT_EQ(playerData.Count(Perk::Reveal), 4);
+    EXPECT_EQ(playerData.Wins("cars", Difficulty::Hard), 8);
+
+    Prefs::DeleteAll();
+    SavePlayerData();
+    SaveLevelProgression();
+    SaveDailyPuzzleData();
+    for (const auto& [key, text] : records) EXPECT_EQ(Prefs::GetString(key), text);
+}
+
+TEST_F(SavedRecords, IncompleteOnesAreFilledOut) {
+    const PlayerData player = PlayerData::FromJson(
+        R"({"coins":40,"winPerTheme_Keys":["a","b"],"winPerThemeEasy_Values":[3],"winPerThemePro_Values":[1,2,3]})");
+    EXPECT_EQ(player, (PlayerData{0, 0, 40, 0, 0, 0, {"a", "b"}, {3, 0}, {0, 0}, {0, 0}, {1, 2}}));
+
+    const auto progress =
+        LevelProgressionData::FromJson(R"({"numberHiddenWords":null,"foundWords":{"1":[2,0,2]}})");
+    EXPECT_THAT(progress.foundWords.at(1), ElementsAre(2, 0));
+    EXPECT_THAT(DailyPuzzleData::FromJson(R"({"best":[5]})").best, ElementsAre(5, 0, 0));
+    EXPECT_THAT(DailyPuzzleData::FromJson(R"({"best":[1,2,3,4]})").best, ElementsAre(1, 2, 3));
+}
+
+TEST_F(SavedRecords, EveryUnreadablePlayerIsKeptAndPlayStartsAnew) {
+    const std::vector<std::string> texts = {R"({"level":52,"coi)", "[]", R"({"coins":"many"})",
+                                            R"({"coins":4294967296})",
+                                            R"({"level":9,"winPerTheme_Keys":[1]})"};
+    for (const std::string& text : texts) {
+        Prefs::SetString("playerdata", text);
+        LoadPlayerData();
+        EXPECT_EQ(playerData.ToJson(), kNewPlayer) << text;
+    }
+
+    EXPECT_EQ(log.Lines("Error parsing player data").size(), texts.size());
+    EXPECT_EQ(Prefs::GetString("playerdata_unreadable"), texts.front());
+    EXPECT_EQ(Prefs::GetString("playerdata_unreadable_5"), texts.back());
+}
+
+TEST_F(SavedRecords, UnreadableProgressIsKeptOnceAndReportedAtEachLoad) {
+    const std::string text = R"({"numberHiddenWords":{"3":1},"foundWords":{"eleven":[0]}})";
+    Prefs::SetString("levelprogression", text);
+
+    LoadLevelProgression();
+    LoadLevelProgression();
+    EXPECT_EQ(log.Lines("Error parsing level propression, falling back to default level progression").size(),
+              2u);
+    EXPECT_EQ(Prefs::GetString("levelprogression"), text);
+
+    SaveLevelProgression();
+    EXPECT_EQ(Prefs::GetString("levelprogression"), R"({"numberHiddenWords":{},"foundWords":{}})");
+    EXPECT_EQ(Prefs::GetString("levelprogression_unreadable"), text);
+    EXPECT_FALSE(Prefs::Has("levelprogression_unreadable_2"));
+}
+
+}  // namespace
+}  // namespace glimmora
