@@ -1,0 +1,109 @@
+#include "meta/analytics/analytics_records.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/clock.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/platform/prefs.h"
+
+namespace glimmora::Ferrow {
+
+static void to_json(Json& json, const BonusBreakdown& used) {
+    json = {
+        {"hint", used.hint}, {"reveal", used.reveal}, {"simplify", used.simplify}, {"rotate", used.rotate}};
+}
+
+static void from_json(const Json& json, BonusBreakdown& used) {
+    if (json.is_null()) return;
+    used = {json.value("hint", 0), json.value("reveal", 0), json.value("simplify", 0),
+            json.value("rotate", 0)};
+}
+
+namespace {
+
+constexpr std::string_view kUserDataKey = "ferrowdata";
+
+/// Hands `read` the stored record, if there is one.
+template <class Read>
+void ReadRecord(std::string_view key, Read read) {
+    if (!Prefs::Has(key)) return;
+    try {
+        read(Json::parse(Prefs::GetString(key)));
+    } catch (const std::exception& error) {
+        Log::Error("The record \"{}\" cannot be read and starts empty: {}", key, error.what());
+    }
+}
+
+std::string TodayInUtc() {
+    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(Clock::UtcNow())};
+    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+}
+
+}  // namespace
+
+UserData UserData::StartSession() {
+    UserData user{TodayInUtc()};
+    ReadRecord(kUserDataKey, [&](const Json& json) {
+        const int sessions = json.value("sessionCount", 0);
+        user.installDate = json.value("installDate", user.installDate);
+        user.sessionCount = sessions;
+    });
+    ++user.sessionCount;
+    const Json record{{"installDate", user.installDate}, {"sessionCount", user.sessionCount}};
+    Prefs::SetString(kUserDataKey, record.dump());
+    return user;
+}
+
+void BonusBreakdown::Increment(std::string_view perkType) {
+    if (perkType == "hint") ++hint;
+    if (perkType == "reveal") ++reveal;
+    if (perkType == "simplify") ++simplify;
+    if (perkType == "rotate") ++rotate;
+}
+
+template <class Value>
+void LevelRecord<Value>::Load() {
+    ReadRecord(_preference, [this](const Json& json) {
+        const auto keys = json.at("keys").get<std::vector<std::string>>();
+        const auto values = json.at("values").get<std::vector<Value>>();
+        if (keys.size() != values.size()) throw std::runtime_error("its keys and values differ in number");
+        for (std::size_t i = 0; i < keys.size(); ++i) Put(keys[i], values[i]);
+    });
+}
+
+template <class Value>
+Value LevelRecord<Value>::Get(std::string_view level) const {
+    const std::size_t index = IndexOf(level);
+    return index < _values.size() ? _values[index] : Value{};
+}
+
+template <class Value>
+void LevelRecord<Value>::Set(std::string_view level, const Value& value) {
+    Put(level, value);
+    Prefs::SetString(_preference, Json{{"keys", _keys}, {"values", _values}}.dump());
+}
+
+template <class Value>
+std::size_t LevelRecord<Value>::IndexOf(std::string_view level) const {
+    return static_cast<std::size_t>(std::ranges::find(_keys, level) - _keys.begin());
+}
+
+template <class Value>
+void LevelRecord<Value>::Put(std::string_view level, const Value& value) {
+    const std::size_t index = IndexOf(level);
+    if (index == _keys.size()) {
+        _keys.emplace_back(level);
+        _values.emplace_back();
+    }
+    _values[index] = value;
+}
+
+template class LevelRecord<int>;
+template class LevelRecord<BonusBreakdown>;
+
+}  // namespace glimmora::Ferrow

@@ -1,0 +1,18 @@
+#include "meta/launch/glim_scene_loader.h"
+
+#include "engine/scene/scenes.h"
+#include "puzzle/state/game_settings_selector.h"
+
+namespace glimmora::GlimSceneLoader {
+
+void LoadGame() {
+    ActiveScene = GlimScene::Game;
+    Scenes::Load(GameSettingsSelector::RemoteConfigUseNewDA ? "BoardNewDA" : "Board2");
+}
+
+void LoadMenu() {
+    ActiveScene = GlimScene::Menu;
+    Scenes::Load(GameSettingsSelector::RemoteConfigUseNewDA ? "MenuNewDA" : "Menu");
+}
+
+}  // namespace glimmora::GlimSceneLoader
