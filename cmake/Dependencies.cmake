@@ -4,11 +4,13 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 # What only the engine may include.
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz fontconfig icu-uc icu-i18n sqlite3 libcurl)
 
-pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+if(GLIMMORA_TESTS)
+    find_package(GTest REQUIRED)
+    find_package(benchmark REQUIRED)
+    pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()

@@ -24,6 +24,7 @@ function(make_resources tool folder)
         COMMENT "Making resources/${folder}")
     add_custom_target(run-${tool} DEPENDS ${stamp})
     add_dependencies(made-resources run-${tool})
+    set_property(GLOBAL APPEND PROPERTY MADE_RESOURCE_FOLDERS ${resources}/${folder})
 endfunction()
 
 make_resources(make-backgrounds Backgrounds)

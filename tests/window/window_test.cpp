@@ -1,0 +1,119 @@
+#include "engine/window/window.h"
+
+#include <csignal>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/platform/files.h"
+#include "engine/platform/host.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/text_field.h"
+#include "support/process.h"
+
+// The software GL driver leaks at exit.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
+namespace glimmora {
+namespace {
+
+using testing::HasSubstr;
+
+/// A desktop of its own for each case, with no sound card.
+class Desktop : public EngineTest {
+protected:
+    Desktop() {
+        setenv("DISPLAY", (':' + server.ReadLine()).c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "absent", 1);
+        setenv("ASAN_OPTIONS", __asan_default_options(), 1);
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("WAYLAND_DISPLAY");
+    }
+
+    /// Runs xdotool, for which %1 is the game's window once that shows.
+    static void Operate(const std::string& commands) {
+        Process tool("timeout 60 xdotool search --sync --onlyvisible --name ^Glimmora$ " + commands);
+        ASSERT_EQ(tool.Wait(), 0) << tool.Errors();
+    }
+
+    bool PlayUntil(Window& window, const std::function<bool()>& done) {
+        constexpr int kPatienceFrames = 1800;
+        for (int frame = 0; frame < kPatienceFrames && !done(); ++frame) {
+            engine.RunFrame(window.AwaitFrame());
+            window.Present();
+        }
+        return done();
+    }
+
+    std::string Game() const { return "glimmora --data-dir " + folder.Path().string(); }
+
+    Process server{"Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset"};
+};
+
+TEST_F(Desktop, MouseAndKeyboardReachTheGameThroughTheLetterbox) {
+    SceneObject& canvas = Scenes::Create("Canvas");
+    canvas.Add<Canvas>();
+    int clicks = 0;
+    canvas.AddChild("Button", RectTransform::Pinned(Anchor::kTopLeft, {0, 0}, {200, 200}))
+        .Add<Button>()
+        .clicked.Subscribe(canvas, [&] { ++clicks; });
+    auto& field = canvas.AddChild("Field", RectTransform::BottomStrip(0, 200)).Add<TextField>();
+
+    Window window(engine);
+    // The screen now takes 270x480 of the window, between bars 265 wide.
+    Operate("windowmove %1 0 0 windowsize --sync %1 800 480 windowfocus --sync %1");
+    Operate("mousemove 20 20 click 1 mousemove 290 25 click 3 click 1 mousemove 400 460 click 1");
+    ASSERT_TRUE(PlayUntil(window, [&] { return TextField::Focused() == &field; }));
+    EXPECT_EQ(clicks, 1);
+
+    Host::SetClipboard("pasted");
+    Operate("key --window 0 a b BackSpace ctrl+v Return");
+    ASSERT_TRUE(PlayUntil(window, [] { return !TextField::Focused(); }));
+    EXPECT_EQ(field.Text(), "apasted");
+
+    Operate("click 5");
+    EXPECT_TRUE(PlayUntil(window, [] { return Input::Raw().wheel < 0; }));
+    Operate("key --window 0 Escape");
+    EXPECT_TRUE(PlayUntil(window, Input::BackPressed));
+}
+
+TEST_F(Desktop, ShortAndLongClipsAreHeard) {
+    const std::filesystem::path mix = folder.Path() / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", mix.c_str(), 1);
+    auto& source = Scenes::Create("Speaker").Add<AudioSource>();
+    const auto hasSound = [&] { return Files::Read(mix)->find_first_not_of('\0') != std::string::npos; };
+
+    for (const char* path : {"Sounds/Button.wav", "Sounds/Music1.wav"}) {
+        Window window(engine);
+        ASSERT_FALSE(hasSound());
+        source.clip = AudioClip(path);
+        source.Play();
+        EXPECT_TRUE(PlayUntil(window, hasSound)) << path;
+    }
+}
+
+TEST_F(Desktop, GameOpensWithoutSoundAndEndsCleanlyOnASignal) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        Process game(Game());
+        Operate("");
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), EXIT_SUCCESS) << game.Errors();
+        EXPECT_THAT(game.Errors(), HasSubstr("without sound"));
+    }
+}
+
+TEST_F(Desktop, OldGraphicsDriverEndsTheGameWithOneLine) {
+    Process game("env MESA_GLES_VERSION_OVERRIDE=2.0 " + Game());
+    EXPECT_EQ(game.Wait(), EXIT_FAILURE);
+    EXPECT_THAT(game.Errors(), testing::MatchesRegex("[^\n]*OpenGL ES 3[^\n]*\n"));
+}
+
+}  // namespace
+}  // namespace glimmora
