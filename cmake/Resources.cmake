@@ -14,6 +14,9 @@ function(make_resources tool folder)
     if(NOT TARGET ${tool})
         return()
     endif()
+    # They compute for a while, whatever the preset.
+    target_compile_options(${tool} PRIVATE -O2 -fno-sanitize=all)
+    target_link_options(${tool} PRIVATE -fno-sanitize=all)
     set(stamp ${PROJECT_BINARY_DIR}/${tool}.stamp)
     add_custom_command(
         OUTPUT ${stamp}

@@ -13,6 +13,7 @@ namespace glimmora {
 Application::Application(const GameOptions& options, std::optional<std::uint64_t> seed,
                          std::optional<UtcTime> startTime)
     : _engine({options.DataFolder(), options.screen, seed, startTime}) {
+    LoadServices(options.servicesFile);
     RegisterScenes();
     Scenes::Load(0);
     Log::InterceptExceptions([this](const std::exception_ptr& error) { return TakeOverFatal(error); });

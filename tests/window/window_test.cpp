@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "driver/driver.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
@@ -26,7 +27,7 @@ namespace {
 using testing::HasSubstr;
 
 /// A desktop of its own for each case, with no sound card.
-class Desktop : public EngineTest {
+class Desktop : public testing::Test {
 protected:
     Desktop() {
         setenv("DISPLAY", (':' + server.ReadLine()).c_str(), 1);
@@ -42,6 +43,14 @@ protected:
         ASSERT_EQ(tool.Wait(), 0) << tool.Errors();
     }
 
+    std::string Game() const { return "glimmora --data-dir " + folder.Path().string(); }
+
+    TempFolder folder;
+    Process server{"Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset"};
+};
+
+class WindowTest : public Desktop {
+protected:
     bool PlayUntil(Window& window, const std::function<bool()>& done) {
         constexpr int kPatienceFrames = 1800;
         for (int frame = 0; frame < kPatienceFrames && !done(); ++frame) {
@@ -51,12 +60,10 @@ protected:
         return done();
     }
 
-    std::string Game() const { return "glimmora --data-dir " + folder.Path().string(); }
-
-    Process server{"Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset"};
+    TestEngine engine{folder.Path()};
 };
 
-TEST_F(Desktop, MouseAndKeyboardReachTheGameThroughTheLetterbox) {
+TEST_F(WindowTest, MouseAndKeyboardReachTheGameThroughTheLetterbox) {
     SceneObject& canvas = Scenes::Create("Canvas");
     canvas.Add<Canvas>();
     int clicks = 0;
@@ -83,7 +90,7 @@ TEST_F(Desktop, MouseAndKeyboardReachTheGameThroughTheLetterbox) {
     EXPECT_TRUE(PlayUntil(window, Input::BackPressed));
 }
 
-TEST_F(Desktop, ShortAndLongClipsAreHeard) {
+TEST_F(WindowTest, ShortAndLongClipsAreHeard) {
     const std::filesystem::path mix = folder.Path() / "mix.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", mix.c_str(), 1);
@@ -97,6 +104,22 @@ TEST_F(Desktop, ShortAndLongClipsAreHeard) {
         source.Play();
         EXPECT_TRUE(PlayUntil(window, hasSound)) << path;
     }
+}
+
+TEST_F(Desktop, KitButtonOpensItsDialogForARealClick) {
+    DriverOptions options;
+    options.dataDir = folder.Path();
+    options.screen = {360, 640};  // Small enough to be shown pixel for pixel.
+    options.scene = "KitGallery";
+    options.window = true;
+    Driver driver(options);
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.FindButton("Open").has_value(); }));
+    ASSERT_FALSE(driver.FindText("DIALOG"));
+
+    const IVec2 point = driver.FindButton("Open")->rect.Center();
+    Operate(fmt::format("mousemove --window %1 {} {} click 1", point.x, point.y));
+    EXPECT_TRUE(driver.WaitUntil([&] { return driver.FindText("DIALOG").has_value(); }));
+    EXPECT_EQ(driver.TakeStats().exceptions, 0);
 }
 
 TEST_F(Desktop, GameOpensWithoutSoundAndEndsCleanlyOnASignal) {

@@ -19,7 +19,7 @@ namespace {
 constexpr UChar32 kDottedCapitalI = U'İ';
 constexpr UChar32 kDotlessSmallI = U'ı';
 
-/// Throws as soon as a call that was given it has failed.
+/// Collects the outcome of ICU calls. `Check` throws when one of them has failed.
 class Status {
 public:
     operator UErrorCode&() { return _code; }
