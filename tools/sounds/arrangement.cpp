@@ -1,11 +1,11 @@
 #include "arrangement.h"
 
-#include "orchestra.h"
-#include "reverb.h"
-
 #include <array>
 #include <stdexcept>
 #include <string>
+
+#include "orchestra.h"
+#include "reverb.h"
 
 namespace glimmora::sounds {
 namespace {
@@ -82,7 +82,7 @@ private:
     double _barStart = 0.0;
 };
 
-} // namespace
+}  // namespace
 
 Clip Render(const Piece& piece) {
     std::size_t barsLeft = 0;
@@ -105,4 +105,4 @@ Clip Render(const Piece& piece) {
     return clip;
 }
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

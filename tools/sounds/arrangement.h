@@ -1,16 +1,16 @@
 #pragma once
 
-#include "clip.h"
-#include "instrument.h"
-
 #include <string_view>
 #include <vector>
+
+#include "clip.h"
+#include "instrument.h"
 
 namespace glimmora::sounds {
 
 /// One bar of a tune.
 struct Bar {
-    std::string_view root; ///< The bass note; the chord is the scale's triad on it.
+    std::string_view root;  ///< The bass note; the chord is the scale's triad on it.
     std::string_view melody;
 };
 
@@ -36,4 +36,4 @@ struct Piece {
 /// Throws std::invalid_argument when a melody does not fill its bar.
 Clip Render(const Piece& piece);
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

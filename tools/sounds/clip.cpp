@@ -40,4 +40,4 @@ void FadeOut(Clip& clip, double seconds) {
     }
 }
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

@@ -28,4 +28,4 @@ void Normalise(Clip& clip, double peak);
 /// Fades the clip's last `seconds` down to silence.
 void FadeOut(Clip& clip, double seconds);
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

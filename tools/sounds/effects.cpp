@@ -1,10 +1,10 @@
 #include "effects.h"
 
-#include "orchestra.h"
-#include "reverb.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "orchestra.h"
+#include "reverb.h"
 
 namespace glimmora::sounds {
 namespace {
@@ -21,7 +21,7 @@ Signal WrapAround(const Signal& signal, std::size_t period) {
     return loop;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Effect> Effects() {
     using enum Ending;
@@ -38,16 +38,28 @@ std::vector<Effect> Effects() {
         {"Simplify", 0.045, 0.35, Ringing, {{kHarp, "E6 D6 C6 A5 G5 E5 C5"}}},
         {"Reveal", 0.05, 0.4, Ringing, {{kHarp, "C5 E5 G5 A5 C6 D6"}, {kChime, ". . . . . . G6 -", 0.8}}},
         {"MenuOpen", 0.05, 0.3, Dry, {{kMarimba, "C5 G5"}}},
-        {"Victory", 0.11, 0.85, Ringing,
+        {"Victory",
+         0.11,
+         0.85,
+         Ringing,
          {{kCelesta, "E5 G5 C6 A5 -  C6 D6 -  E6 - - - -"},
           {kPiano, "G4 -  -  A4 -  -  B4 -  C5 - - - -", 0.6},
           {kPiano, "C4 -  -  F4 -  -  G4 -  G4 - - - -", 0.6}}},
-        {"FindHiddenWord", 0.08, 0.42, Ringing,
+        {"FindHiddenWord",
+         0.08,
+         0.42,
+         Ringing,
          {{kCelesta, "A5 C6 E6 D6 G6 -"}, {kHarp, "F4 - - G4 C5 -", 0.6}}},
         {"LuckyWheelSpinning", 0.045, 0.25, Looping, {{kWoodBlock, "C6 . G5 . A5 . G5 ."}}},
-        {"ShowLuckyWheel", 0.07, 0.4, Ringing,
+        {"ShowLuckyWheel",
+         0.07,
+         0.4,
+         Ringing,
          {{kMarimba, "G4 C5 A4 D5 C5 E5 G5 -"}, {kCelesta, ". . . . . . D6 -", 0.6}}},
-        {"ShowPrice", 0.08, 0.45, Ringing,
+        {"ShowPrice",
+         0.08,
+         0.45,
+         Ringing,
          {{kCelesta, "G5 - C6 - - - -"},
           {kHarp, "D5 - E5 - - - -", 0.7},
           {kChime, ". . . E6 G6 A6 C7", 0.4}}},
@@ -68,19 +80,15 @@ Clip Render(const Effect& effect) {
 
     Clip clip;
     switch (effect.ending) {
-    case Ending::Dry:
-        clip.channels.push_back(std::move(signal));
-        break;
-    case Ending::Ringing:
-        clip.channels.push_back(Reverberate(std::move(signal), kSmallRoom));
-        FadeOut(clip, kEchoFadeSeconds);
-        break;
-    case Ending::Looping:
-        clip.channels.push_back(WrapAround(signal, SampleCount(steps * step)));
-        break;
+        case Ending::Dry: clip.channels.push_back(std::move(signal)); break;
+        case Ending::Ringing:
+            clip.channels.push_back(Reverberate(std::move(signal), kSmallRoom));
+            FadeOut(clip, kEchoFadeSeconds);
+            break;
+        case Ending::Looping: clip.channels.push_back(WrapAround(signal, SampleCount(steps * step))); break;
     }
     Normalise(clip, effect.peak);
     return clip;
 }
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

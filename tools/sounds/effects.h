@@ -1,10 +1,10 @@
 #pragma once
 
-#include "clip.h"
-#include "instrument.h"
-
 #include <string_view>
 #include <vector>
+
+#include "clip.h"
+#include "instrument.h"
 
 namespace glimmora::sounds {
 
@@ -17,9 +17,9 @@ struct Layer {
 
 /// How an effect ends.
 enum class Ending {
-    Dry,     ///< With its last note, for sounds that come in quick succession.
-    Ringing, ///< With the echo of a small room.
-    Looping, ///< Exactly on its last step, so that it repeats in time and without a seam.
+    Dry,      ///< With its last note, for sounds that come in quick succession.
+    Ringing,  ///< With the echo of a small room.
+    Looping,  ///< Exactly on its last step, so that it repeats in time and without a seam.
 };
 
 /// The recipe for one sound effect.
@@ -37,4 +37,4 @@ std::vector<Effect> Effects();
 /// Renders an effect in mono.
 Clip Render(const Effect& effect);
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

@@ -27,7 +27,7 @@ void AddPartial(Signal& tone, const Partial& partial, double hertz) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void Play(Signal& signal, const Instrument& instrument, Pitch pitch, const Stroke& stroke) {
     const std::size_t start = SampleCount(stroke.startSeconds);
@@ -49,4 +49,4 @@ void Play(Signal& signal, const Instrument& instrument, Pitch pitch, const Strok
     }
 }
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

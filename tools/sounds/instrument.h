@@ -1,24 +1,24 @@
 #pragma once
 
+#include <span>
+
 #include "clip.h"
 #include "notation.h"
-
-#include <span>
 
 namespace glimmora::sounds {
 
 /// One sine component of a timbre.
 struct Partial {
-    double ratio; ///< Its frequency as a multiple of the note's.
+    double ratio;  ///< Its frequency as a multiple of the note's.
     double level;
-    double decaySeconds; ///< The time it takes to fall to 1/e.
+    double decaySeconds;  ///< The time it takes to fall to 1/e.
 };
 
 /// A timbre: decaying sines under an envelope that starts and ends at zero, so that no note clicks.
 struct Instrument {
     std::span<const Partial> partials;
     double attackSeconds;
-    double releaseSeconds; ///< How long a note rings on after it is let go.
+    double releaseSeconds;  ///< How long a note rings on after it is let go.
 };
 
 /// When, for how long and how loudly a note is played.
@@ -31,4 +31,4 @@ struct Stroke {
 /// Mixes one note into `signal`, which grows as needed.
 void Play(Signal& signal, const Instrument& instrument, Pitch pitch, const Stroke& stroke);
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

@@ -1,14 +1,14 @@
 // Synthesises the game's sound effects and music into a directory of WAV files.
 
-#include "effects.h"
-#include "music.h"
-#include "wav_file.h"
-
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+
+#include "effects.h"
+#include "music.h"
+#include "wav_file.h"
 
 namespace glimmora::sounds {
 namespace {
@@ -28,8 +28,8 @@ void WriteAll(const std::filesystem::path& directory) {
     }
 }
 
-} // namespace
-} // namespace glimmora::sounds
+}  // namespace
+}  // namespace glimmora::sounds
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

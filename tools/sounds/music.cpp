@@ -12,14 +12,9 @@ Piece EveningHills() {
         {"F2", ".  .  .  .  .  .  C5 D5"},
     };
     const std::vector<Bar> theme{
-        {"C3", "E5 -  -  G5 D5 -  C5 -"},
-        {"A2", "E5 -  -  -  .  A4 C5 D5"},
-        {"F2", "C5 -  -  A4 G5 -  F5 -"},
-        {"G2", "D5 -  -  -  -  -  .  ."},
-        {"C3", "E5 -  -  G5 A5 -  G5 -"},
-        {"F2", "C5 -  -  D5 F5 -  A4 -"},
-        {"G2", "B4 -  D5 -  E5 -  D5 -"},
-        {"C3", "C5 -  -  -  -  -  .  ."},
+        {"C3", "E5 -  -  G5 D5 -  C5 -"}, {"A2", "E5 -  -  -  .  A4 C5 D5"}, {"F2", "C5 -  -  A4 G5 -  F5 -"},
+        {"G2", "D5 -  -  -  -  -  .  ."}, {"C3", "E5 -  -  G5 A5 -  G5 -"},  {"F2", "C5 -  -  D5 F5 -  A4 -"},
+        {"G2", "B4 -  D5 -  E5 -  D5 -"}, {"C3", "C5 -  -  -  -  -  .  ."},
     };
     const std::vector<Bar> middle{
         {"F2", "A5 -  -  G5 F5 -  C5 -"},
@@ -49,24 +44,14 @@ Piece Fireflies() {
         {"G2", ".  .  .  .  .  ."},
     };
     const std::vector<Bar> theme{
-        {"C3", "G5 -  -  E6 D6 C6"},
-        {"E2", "B5 -  -  -  G5 -"},
-        {"F2", "A5 -  -  C6 G5 F5"},
-        {"C3", "E5 -  -  -  .  ."},
-        {"D3", "F5 -  A5 -  E6 D6"},
-        {"A2", "C6 -  -  -  E5 -"},
-        {"F2", "A5 -  G5 F5 A5 -"},
-        {"G2", "G5 -  -  -  .  ."},
+        {"C3", "G5 -  -  E6 D6 C6"}, {"E2", "B5 -  -  -  G5 -"},  {"F2", "A5 -  -  C6 G5 F5"},
+        {"C3", "E5 -  -  -  .  ."},  {"D3", "F5 -  A5 -  E6 D6"}, {"A2", "C6 -  -  -  E5 -"},
+        {"F2", "A5 -  G5 F5 A5 -"},  {"G2", "G5 -  -  -  .  ."},
     };
     const std::vector<Bar> middle{
-        {"A2", "E6 -  C6 -  A5 B5"},
-        {"E2", "G5 -  -  -  B5 -"},
-        {"F2", "C6 -  A5 -  F5 G5"},
-        {"C3", "E5 -  -  -  G5 -"},
-        {"D3", "A5 -  -  F5 D6 -"},
-        {"A2", "C6 -  -  A5 E6 -"},
-        {"F2", "F6 -  E6 -  C6 A5"},
-        {"G2", "D6 -  -  -  .  ."},
+        {"A2", "E6 -  C6 -  A5 B5"}, {"E2", "G5 -  -  -  B5 -"}, {"F2", "C6 -  A5 -  F5 G5"},
+        {"C3", "E5 -  -  -  G5 -"},  {"D3", "A5 -  -  F5 D6 -"}, {"A2", "C6 -  -  A5 E6 -"},
+        {"F2", "F6 -  E6 -  C6 A5"}, {"G2", "D6 -  -  -  .  ."},
     };
     const std::vector<Bar> close{
         {"F2", "A5 -  -  C6 G5 F5"},
@@ -90,12 +75,9 @@ Piece StillWater() {
         {"A2", ".  .  .  .  .  .  .  ."},
     };
     const std::vector<Bar> theme{
-        {"A2", "A4 -  -  -  E5 -  -  D5"},
-        {"F2", "C5 -  -  -  -  -  A4 C5"},
-        {"C3", "G5 -  -  -  E5 -  D5 C5"},
-        {"G2", "D5 -  -  -  -  -  .  ."},
-        {"D3", "F5 -  -  E5 D5 -  A4 -"},
-        {"E2", "B4 -  -  -  G4 -  B4 -"},
+        {"A2", "A4 -  -  -  E5 -  -  D5"}, {"F2", "C5 -  -  -  -  -  A4 C5"},
+        {"C3", "G5 -  -  -  E5 -  D5 C5"}, {"G2", "D5 -  -  -  -  -  .  ."},
+        {"D3", "F5 -  -  E5 D5 -  A4 -"},  {"E2", "B4 -  -  -  G4 -  B4 -"},
         {"A2", "A4 -  -  -  -  -  .  ."},
     };
     const std::vector<Bar> middle{
@@ -119,10 +101,10 @@ Piece StillWater() {
     };
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Piece> Playlist() {
     return {EveningHills(), Fireflies(), StillWater()};
 }
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

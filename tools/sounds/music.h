@@ -1,12 +1,12 @@
 #pragma once
 
-#include "arrangement.h"
-
 #include <vector>
+
+#include "arrangement.h"
 
 namespace glimmora::sounds {
 
 /// The background music of the game.
 std::vector<Piece> Playlist();
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

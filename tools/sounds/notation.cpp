@@ -19,7 +19,7 @@ bool EndsOnNote(const Phrase& phrase) {
     return !phrase.notes.empty() && phrase.notes.back().start + phrase.notes.back().length == phrase.steps;
 }
 
-} // namespace
+}  // namespace
 
 Pitch Pitch::Parse(std::string_view name) {
     if (name.size() != 2 || kLetters.find(name[0]) == kLetters.npos || name[1] < '0' || name[1] > '8') {
@@ -51,4 +51,4 @@ Phrase ParsePhrase(std::string_view text) {
     return phrase;
 }
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

@@ -39,4 +39,4 @@ struct Phrase {
 /// Throws std::invalid_argument for anything else.
 Phrase ParsePhrase(std::string_view text);
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

@@ -36,4 +36,4 @@ inline constexpr Instrument kPad{kPadPartials, /*attack*/ 0.7, /*release*/ 0.8};
 inline constexpr Partial kBassPartials[] = {{1.0, 1.0, 1.8}, {2.0, 0.45, 1.2}, {3.0, 0.15, 0.7}};
 inline constexpr Instrument kBass{kBassPartials, /*attack*/ 0.025, /*release*/ 0.3};
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

@@ -39,7 +39,7 @@ void Diffuse(Signal& signal, double delaySeconds) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Signal Reverberate(Signal dry, const Room& room) {
     dry.resize(dry.size() + SampleCount(room.tailSeconds));
@@ -59,4 +59,4 @@ Signal Reverberate(Signal dry, const Room& room) {
     return dry;
 }
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds

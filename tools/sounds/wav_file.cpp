@@ -53,7 +53,7 @@ std::string EncodeSamples(const Clip& clip) {
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 void WriteWav(const std::filesystem::path& path, const Clip& clip) {
     const std::string format = Chunk("fmt ", EncodeFormat(clip.channels.size()));
@@ -61,10 +61,10 @@ void WriteWav(const std::filesystem::path& path, const Clip& clip) {
 
     std::ofstream file(path, std::ios::binary);
     file << bytes;
-    file.close(); // A full disk may only show when the last buffer is flushed.
+    file.close();  // A full disk may only show when the last buffer is flushed.
     if (!file) {
         throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
     }
 }
 
-} // namespace glimmora::sounds
+}  // namespace glimmora::sounds
