@@ -31,6 +31,8 @@ public:
 
     Sprite sprite;
     Fit fit = Fit::Stretch;
+    /// The part of the picture that `Fit::Cover` shows, in fractions of it from the bottom left.
+    Box region{{0, 0}, {1, 1}};
     /// At most half the shorter side counts, so a large one gives a pill or a circle. It also rounds a
     /// picture that is not sliced.
     float cornerRadius = 0;

@@ -92,11 +92,13 @@ void PaintPicture(Painter& painter, const Sprite& sprite, const Box& box, Color 
     PaintRaster(painter, raster, target, raster.uv, color, radius);
 }
 
-void PaintCoveringPicture(Painter& painter, const Sprite& sprite, const Box& box, Color color, float radius) {
+void PaintCoveringPicture(Painter& painter, const Sprite& sprite, const Box& region, const Box& box,
+                          Color color, float radius) {
     if (!NeedsRaster(painter, box)) return;
-    const Vec2 whole = sprite.Size() * Longer(box.Size() / sprite.Size());
+    const Vec2 whole = sprite.Size() * Longer(box.Size() / (sprite.Size() * region.Size()));
     const Raster raster = RasterOf(painter, sprite, whole);
-    const Box uv = Box::Around(raster.uv.Center(), raster.uv.Size() * box.Size() / whole);
+    const Vec2 center = raster.uv.min + raster.uv.Size() * region.Center();
+    const Box uv = Box::Around(center, raster.uv.Size() * box.Size() / whole);
     PaintRaster(painter, raster, painter.Snap(box), uv, color, radius);
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "meta/designs/design_manager.h"
+#include "scenes/kit/basics.h"
+
+namespace glimmora {
+
+struct DesignsDialogParts {
+    /// The screen gives it its `notification`, a board also its `gameManager`, and a button opens it.
+    DesignManager& manager;
+    Label& title;
+};
+
+/// The list of designs, closed.
+DesignsDialogParts AddDesignsDialog(SceneObject& canvas);
+
+/// A picture that shows the scenery of whichever design it is given, rather than its empty sky.
+Image& AddDesignThumbnail(SceneObject& parent, std::string name, const kit::Place& place, float radius);
+
+}  // namespace glimmora
