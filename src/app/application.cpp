@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/services_file.h"
+#include "clients/local/local_clients.h"
 #include "engine/base/log.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/scenes.h"
+#include "scenes/local/local_dialogs.h"
 #include "scenes/scene_list.h"
 
 namespace glimmora {
@@ -13,7 +15,8 @@ namespace glimmora {
 Application::Application(const GameOptions& options, std::optional<std::uint64_t> seed,
                          std::optional<UtcTime> startTime)
     : _engine({options.DataFolder(), options.screen, seed, startTime}) {
-    LoadServices(options.servicesFile);
+    InstallLocalClients(LoadServices(options.servicesFile));
+    InstallLocalDialogs();
     RegisterScenes();
     Scenes::Load(0);
     Log::InterceptExceptions([this](const std::exception_ptr& error) { return TakeOverFatal(error); });

@@ -3,12 +3,14 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "puzzle/levels/custom_level_settings.h"
+#include "sdk/norvik_sdk.h"
 
 namespace glimmora::GameSettingsSelector {
 namespace {
 
-bool ReadRemoteSwitch(const char* /*key*/) {
-    return false;
+bool ReadRemoteSwitch(const char* key) {
+    const RemoteConfigData* config = NorvikSdk::GetRemoteConfigData();
+    return config && config->GetBoolParameter(key);
 }
 
 struct ABTests {

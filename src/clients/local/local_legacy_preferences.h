@@ -1,0 +1,23 @@
+#pragma once
+
+#include "clients/legacy_preferences_client.h"
+#include "clients/local/responder.h"
+
+namespace glimmora {
+
+/// Replays the section's "file", if it exists: one answer a line, as in "Int session:4". With the failure
+/// "error" there is no plugin.
+class LocalLegacyPreferences : public ILegacyPreferencesClient {
+public:
+    explicit LocalLegacyPreferences(const JsonRecord& section);
+
+    bool CreatePlugin(const std::string& className) override;
+    void GetSharedPreferences(Receiver receiver) override;
+
+private:
+    Responder _responder;
+    /// Below the game's folder, unless it is absolute.
+    std::string _file;
+};
+
+}  // namespace glimmora

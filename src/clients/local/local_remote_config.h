@@ -1,0 +1,42 @@
+#pragma once
+
+#include "clients/local/responder.h"
+#include "clients/remote_config_client.h"
+
+namespace glimmora {
+
+/// Fetches a JSON object from the section's "url", or takes its "values" when there is none. The last answer
+/// and the activated one are kept in the preferences. An answer counts as fresh only while the section says
+/// what it said then, so that a change to the services file shows at the next start.
+class LocalRemoteConfig : public IRemoteConfigClient {
+public:
+    explicit LocalRemoteConfig(const JsonRecord& section);
+
+    Task<> SetSettings(RemoteConfigSettings settings) override;
+    Task<> SetDefaults(RemoteDefaults defaults) override;
+    Task<> Fetch(std::chrono::seconds cacheExpiration) override;
+    FetchInfo LastFetch() const override { return _lastFetch; }
+    Task<> Activate() override;
+    RemoteValue GetValue(const std::string& key) const override;
+
+private:
+    using Values = std::map<std::string, std::string>;
+
+    bool HasFreshAnswer(std::chrono::seconds cacheExpiration) const;
+    /// The JSON text of the values; none when the back end refuses.
+    Task<std::optional<std::string>> AskBackEnd();
+    void StoreAnswer(const std::string& body) const;
+    const Values& ActiveValues() const;
+
+    Responder _responder;
+    std::string _url;
+    std::string _localValues;
+    std::string _source;
+    std::chrono::duration<double> _timeout = std::chrono::minutes(1);
+    Values _defaults;
+    /// Read from the preferences when first needed.
+    mutable std::optional<Values> _active;
+    FetchInfo _lastFetch;
+};
+
+}  // namespace glimmora

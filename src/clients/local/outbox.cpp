@@ -1,0 +1,39 @@
+#include "clients/local/outbox.h"
+
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/platform/host.h"
+
+namespace glimmora {
+
+void Outbox::Append(const std::string& recordName, const Json& details) {
+    Json record{{"name", recordName}, {"time", Clock::UtcNow().time_since_epoch().count()}};
+    record.update(details);
+    try {
+        Write(record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+    } catch (const std::exception& error) {
+        if (std::exchange(_failureReported, true)) return;
+        Log::Warning("The {} outbox cannot be written: {}", _name, error.what());
+    }
+}
+
+void Outbox::Write(const std::string& line) const {
+    namespace fs = std::filesystem;
+    const fs::path folder = Host::DataFolder() / "outbox";
+    const fs::path file = folder / (_name + ".jsonl");
+    fs::create_directories(folder);
+    if (fs::exists(file) && fs::file_size(file) + line.size() > _maxBytes) {
+        fs::rename(file, folder / (_name + ".old.jsonl"));
+    }
+    std::ofstream stream(file, std::ios::app | std::ios::binary);
+    if (!(stream << line << std::flush))
+        throw std::system_error(errno, std::generic_category(), file.string());
+}
+
+}  // namespace glimmora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+#include "engine/async/task.h"
+#include "engine/base/enum_names.h"
+
+namespace glimmora {
+
+enum class LastFetchStatus { Success, Failure, Pending };
+constexpr auto EnumNames(LastFetchStatus) {
+    return std::array{"Success", "Failure", "Pending"};
+}
+
+enum class FetchFailureReason { None, Network, BadResponse, Refused };
+constexpr auto EnumNames(FetchFailureReason) {
+    return std::array{"None", "Network", "BadResponse", "Refused"};
+}
+
+struct FetchInfo {
+    LastFetchStatus status = LastFetchStatus::Pending;
+    FetchFailureReason failureReason = FetchFailureReason::None;
+};
+
+/// A request got no answer, or an answer with an error status.
+class NetworkError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A remote value is a text, empty for an unknown key. Its readings are the same in every language, and
+/// throw for a text of another kind.
+struct RemoteValue {
+    bool AsBool() const;
+    double AsDouble() const;
+
+    std::string text;
+};
+
+struct RemoteConfigSettings {
+    std::chrono::milliseconds fetchTimeout{};
+    std::chrono::milliseconds minimumFetchInterval{};
+};
+
+using RemoteDefaults = std::map<std::string, std::variant<bool, float, int, std::string>>;
+
+/// Values that the publisher can change without a release. Fetched values count once they are activated,
+/// and then outlast the run. Main thread only.
+class IRemoteConfigClient {
+public:
+    virtual ~IRemoteConfigClient() = default;
+
+    virtual Task<> SetSettings(RemoteConfigSettings settings) = 0;
+    virtual Task<> SetDefaults(RemoteDefaults defaults) = 0;
+
+    /// Asks the back end, unless the last answer is younger than `cacheExpiration`. A failure shows as an
+    /// exception, or in `LastFetch` alone.
+    virtual Task<> Fetch(std::chrono::seconds cacheExpiration) = 0;
+    virtual FetchInfo LastFetch() const = 0;
+    virtual Task<> Activate() = 0;
+
+    /// The activated value, else the default.
+    virtual RemoteValue GetValue(const std::string& key) const = 0;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/json.h"
+
+namespace glimmora {
+
+/// Fills plain records from a JSON object, without the weight of the JSON library's header. A member that is
+/// missing or null leaves its field as it is; one of the wrong kind throws an error that names it.
+class JsonRecord {
+public:
+    /// Both throw unless they are given an object.
+    explicit JsonRecord(const Json& object);
+    static JsonRecord Parse(std::string_view text);
+
+    bool Has(std::string_view key) const { return Find(key) != nullptr; }
+
+    void Read(std::string_view key, bool& field) const;
+    /// A fraction is dropped.
+    void Read(std::string_view key, int& field) const;
+    void Read(std::string_view key, float& field) const;
+    void Read(std::string_view key, double& field) const;
+    void Read(std::string_view key, std::string& field) const;
+    /// From `[r, g, b, a]`.
+    void Read(std::string_view key, Color& field) const;
+    /// From a member's name.
+    template <NamedEnum Enum>
+    void Read(std::string_view key, Enum& field) const {
+        if (Has(key)) field = ParseEnum<Enum>(Get<std::string>(key));
+    }
+
+    template <class T>
+    T Get(std::string_view key, T fallback = {}) const {
+        Read(key, fallback);
+        return fallback;
+    }
+
+    /// A member that is an object; an empty one when it is missing.
+    JsonRecord Child(std::string_view key) const;
+    /// A member that is an array of objects; none when it is missing.
+    std::vector<JsonRecord> List(std::string_view key) const;
+
+    const Json& Raw() const { return *_object; }
+
+private:
+    JsonRecord(std::shared_ptr<const Json> object, std::string path);
+
+    const Json* Find(std::string_view key) const;
+    std::string PathOf(std::string_view key) const;
+    void Require(bool holds, std::string_view key, std::string_view kind) const;
+
+    std::shared_ptr<const Json> _object;
+    /// From the document's root, for error messages.
+    std::string _path;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "sdk/ads/norvik_ad_provider.h"
+#include "sdk/services/service_manager.h"
+#include "sdk/session/norvik_player_info.h"
+
+namespace glimmora {
+
+class AppLovinService;
+
+/// The last phase of the SDK's start-up: chooses the mediation network, starts it, and owns its provider.
+/// The ads load whenever the network answers, which may be after the phase has ended.
+class AdNetworkStartUp : public Tracked {
+public:
+    /// All of it outlives this object.
+    struct Inputs {
+        ServiceManager& services;
+        const NorvikSdkData& data;
+        const NorvikSdkSettings& settings;
+        const IAdContext& context;
+        const AdStackFactory& createAds;
+        const NorvikPlayerInfo& player;
+    };
+
+    explicit AdNetworkStartUp(const Inputs& inputs) : _in(inputs) {}
+
+    /// Waits for the network's answer for five seconds at most.
+    Task<> Run();
+
+    Mediation SelectedMediation() const { return _mediationSelected; }
+    /// Whether the network has answered with success.
+    bool IsInitialized() const { return _isAdProviderInitialized; }
+    const AdStack& Ads() const { return _ads; }
+
+private:
+    /// "AppLovin" or "AdMob".
+    std::string_view NetworkName() const;
+    Mediation DetermineMediationPlatform() const;
+
+    /// Whether dynamic floors are wanted and their insights have started.
+    Task<bool> StartFloorInsights();
+    Ref<IThirdPartyService> PrepareAppLovin(bool withFloors);
+    void ConfigureMaxFloors(const AppLovinService& service) const;
+    Task<Ref<IThirdPartyService>> PrepareAdMob();
+
+    Task<> StartNetwork(Ref<IThirdPartyService> network);
+    void OnNetworkAnswered(bool success);
+
+    Inputs _in;
+    Mediation _mediationSelected = Mediation::ADMOB;
+    std::optional<NorvikAdStrategy> _strategy;
+    AdStack _ads;
+    bool _isAdProviderInitialized = false;
+};
+
+}  // namespace glimmora
