@@ -30,7 +30,9 @@ void Button::OnTap() {
 
 void Button::ShowState() {
     const State state = CurrentState();
-    if (std::exchange(_shown, state) != state) stateChanged.Raise(state);
+    if (std::exchange(_shown, state) == state) return;
+    stateChanged.Raise(state);
+    OnStateShown();
 }
 
 }  // namespace glimmora

@@ -26,6 +26,8 @@ protected:
     void OnFrame() override { ShowState(); }
     void OnEnable() override { ShowState(); }
     void OnDisable() override { OnRelease(); }
+    /// After `stateChanged`, so the skin already shows the new state.
+    virtual void OnStateShown() {}
 
 private:
     void ShowState();
