@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/animation/curve.h"
 #include "meta/daily/daily_countdown.h"
 #include "meta/daily/launch_daily_game.h"
@@ -7,11 +9,13 @@
 
 namespace glimmora {
 
+inline constexpr std::array kDailyDifficulties{Difficulty::Easy, Difficulty::Medium, Difficulty::Pro};
+
 /// The menu's daily popup. It rolls the day's record over when the menu is created, and only then. It needs
 /// the player's record, so it is created after the `MenuManager`.
 class DailyPuzzleManager : public Component {
 public:
-    /// Easy, Medium and Pro.
+    /// In the order of `kDailyDifficulties`.
     std::vector<Ref<LaunchDailyGame>> buttons;
     Ref<Panel> dailyPuzzleContainer;
     Ref<SceneObject> popupRect;

@@ -28,6 +28,7 @@ void SlidingPage::Place(float shown) {
     const float width = Object().Extent().x;
     mainPage->rect.position.x = -shown * width;
     page->rect.position.x = (1 - shown) * width;
+    page->SetActive(_opened || shown > 0);
 }
 
 }  // namespace glimmora
