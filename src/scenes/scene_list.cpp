@@ -2,12 +2,14 @@
 
 #include "engine/scene/scenes.h"
 #include "scenes/gallery/kit_gallery.h"
+#include "scenes/launch/launch_scene.h"
 #include "scenes/launch/splash_scene.h"
 
 namespace glimmora {
 
 void RegisterScenes() {
     Scenes::Register("Splash", BuildSplashScene);
+    Scenes::Register("Launch", BuildLaunchScene);
     Scenes::Register("KitGallery", BuildKitGallery);
 }
 

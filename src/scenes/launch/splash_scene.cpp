@@ -1,5 +1,6 @@
 #include "scenes/launch/splash_scene.h"
 
+#include "meta/launch/splash_manager.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/sdk/sdk_objects.h"
 
@@ -9,8 +10,14 @@ void BuildSplashScene() {
     AddSdkObjects();
 
     SceneObject& canvas = kit::AddCanvas("Splash");
-    kit::AddBackdrop(canvas);
+    AddTitlePicture(canvas);
+    canvas.Add<SplashManager>();
+}
+
+SceneObject& AddTitlePicture(SceneObject& canvas) {
+    SceneObject& backdrop = kit::AddBackdrop(canvas).Object();
     kit::AddLogo(canvas, {0, 160});
+    return backdrop;
 }
 
 }  // namespace glimmora
