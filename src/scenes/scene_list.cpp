@@ -4,12 +4,14 @@
 #include "scenes/gallery/kit_gallery.h"
 #include "scenes/launch/launch_scene.h"
 #include "scenes/launch/splash_scene.h"
+#include "scenes/menu/menu_scene.h"
 
 namespace glimmora {
 
 void RegisterScenes() {
     Scenes::Register("Splash", BuildSplashScene);
     Scenes::Register("Launch", BuildLaunchScene);
+    Scenes::Register("Menu", BuildMenuScene);
     Scenes::Register("KitGallery", BuildKitGallery);
 }
 

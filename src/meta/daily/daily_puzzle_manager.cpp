@@ -1,9 +1,10 @@
 #include "meta/daily/daily_puzzle_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/platform/display.h"
 #include "meta/audio/audio_manager.h"
 #include "meta/daily/daily_record.h"
-#include "puzzle/state/game_settings_selector.h"
 #include "puzzle/state/static_data.h"
 #include "puzzle/words/language.h"
 #include "puzzle/words/text_keys.h"
@@ -31,12 +32,6 @@ float PanelWidth() {
     return std::min(Display::Aspect() * kCanvasHeight - kSideMargins, kWidest);
 }
 
-/// The new layout has its captions in labels of their own.
-std::string Captioned(int caption, std::string_view separator, const std::string& text) {
-    if (GameSettingsSelector::RemoteConfigUseNewDA) return text;
-    return Language::GetDailyPuzzle(caption).append(separator).append(text);
-}
-
 }  // namespace
 
 void Language::SetDailyPuzzleLanguage(const DailyPuzzleManager& daily) {
@@ -48,7 +43,8 @@ void DailyPuzzleManager::OnCreate() {
     _countdown = DailyCountdown(Clock::LocalNow());
     const bool newDay = DailyRecord::GetTodayScore();
     themeOfTheDay->text =
-        Captioned(DailyKey::kThemeOfTheDay, "\n", Language::GetTheme(StaticData::dailyPuzzleData.category));
+        fmt::format(fmt::runtime(themeFormat), Language::GetDailyPuzzle(DailyKey::kThemeOfTheDay),
+                    Language::GetTheme(StaticData::dailyPuzzleData.category));
 
     const bool bounce = SetButtonStyle() || newDay;
     giftDot->SetActive(bounce);
@@ -90,7 +86,8 @@ bool DailyPuzzleManager::SetButtonStyle() {
 }
 
 void DailyPuzzleManager::SetTimeText() {
-    countDownText->text = Captioned(DailyKey::kNewPuzzlesIn, " ", _countdown.Text());
+    countDownText->text = fmt::format(fmt::runtime(countDownFormat),
+                                      Language::GetDailyPuzzle(DailyKey::kNewPuzzlesIn), _countdown.Text());
 }
 
 Routine DailyPuzzleManager::BounceDailyPuzzleButton() {

@@ -24,6 +24,9 @@ public:
     Ref<Label> subtitle;
     Ref<Label> themeOfTheDay;
     Ref<Label> countDownText;
+    /// How those two show their caption, "{0}", and their value, "{1}".
+    std::string themeFormat = "{0}\n{1}";
+    std::string countDownFormat = "{0} {1}";
 
     /// The menu's entry button. It bounces on a new day and while a gift waits, and then shows its dot.
     Ref<SceneObject> dailyPuzzleButton;

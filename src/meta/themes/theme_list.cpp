@@ -63,7 +63,7 @@ void ThemeList::Rebuild() {
             RectTransform::Pinned(Anchor::kTopLeft, {corner.x, -corner.y}, Vec2(side));
         ++count;
     }
-    themeScrollContainer->rect.size.y = kGap + pitch.y * static_cast<float>(count / kColumns + 1);
+    themeScrollContainer->rect.size.y = kGap + pitch.y * static_cast<float>(count / kColumns + 1) + footRoom;
 }
 
 void ThemeList::MarkDifficulty() {

@@ -14,6 +14,8 @@ public:
 
     /// Holds the tiles, and is made as tall as they need.
     Ref<SceneObject> themeScrollContainer;
+    /// Further room under the last row, so that it can be scrolled clear of the banner.
+    float footRoom = 0;
     Template<ThemeView&> tileTemplate;
     /// A theme takes the picture that is named after its key, and the colour at that picture's place.
     std::vector<Sprite> themeSprites;

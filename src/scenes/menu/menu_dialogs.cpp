@@ -67,7 +67,8 @@ void AddDailyDialog(SceneObject& canvas, DailyPuzzleManager& daily) {
     daily.subtitle = dialog.subtitle;
     dialog.close->clicked.Subscribe(daily, &DailyPuzzleManager::ClosePopup);
 
-    daily.themeOfTheDay = AddText(dialog.body, "Theme", Place::TopStrip(24, 122, 32), "", 40);
+    daily.themeOfTheDay = AddText(dialog.body, "Theme", Place::TopStrip(24, 122, 32), "", kTitleText);
+    daily.themeFormat = "<size=62%><color=#4A6089>{0}</color></size>\n{1}";
     float top = 166;
     for (const Difficulty difficulty : kDailyDifficulties) {
         daily.buttons.emplace_back(AddDailyButton(dialog.body, difficulty, top));

@@ -104,8 +104,9 @@ SceneObject& AddThemePage(SceneObject& parent, MenuManager& menu) {
     AddHeader(page, menu);
     AddDifficultyTabs(page, menu, list);
 
-    const Place below = Place::Fill({.top = kTabsTop + kTabsHeight + 6, .bottom = kBannerHeight});
+    const Place below = Place::Fill({.top = kTabsTop + kTabsHeight + 6});
     list.themeScrollContainer = AddScrollView(page, "List", below).content;
+    list.footRoom = kBannerHeight;
     list.tileTemplate = AddThemeTile;
     for (const ThemeData& theme : ThemeCatalogue().themes) list.themeSprites.push_back(theme.enabled);
     for (const Color color : {kSky, kSun, kGreen, kPink, kTeal, kOrange, kViolet}) {
