@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/files.h"
@@ -12,6 +14,9 @@ using testing::HasSubstr;
 
 class BadInput : public testing::Test {
 protected:
+    // The libraries behind a display leak, and a report of that would be more than one line.
+    BadInput() { setenv("ASAN_OPTIONS", "detect_leaks=0", 1); }
+
     void ExpectOneLine(const std::string& command, const std::string& fragment) const {
         SCOPED_TRACE(command);
         Process program(fmt::format("{} --data-dir {}", command, folder.Path().string()));
@@ -62,8 +67,7 @@ TEST_F(BadInput, MissingResource) {
         if (name != "Words" && name != "Pictures")
             fs::create_symlink(entry, folder.Path() / "resources" / name);
     }
-    ExpectOneLine(fmt::format("env ASAN_OPTIONS=detect_leaks=0 {} --render <{}", program.string(),
-                              Write("script", "wait 10\n")),
+    ExpectOneLine(fmt::format("{} --render <{}", program.string(), Write("script", "wait 10\n")),
                   "is missing");
 }
 
