@@ -46,6 +46,12 @@ OfferButton AddOfferButton(SceneObject& body, std::string name, float top, Color
 
 }  // namespace
 
+void WirePerkPopup(ABuyPerkPopup& popup, Button& close) {
+    popup.view.buyButton->clicked.Subscribe(popup, &ABuyPerkPopup::BuyPerk);
+    popup.view.rewardedButton->clicked.Subscribe(popup, &ABuyPerkPopup::WatchPerkRewarded);
+    close.clicked.Subscribe(popup, &ABuyPerkPopup::CloseBuyMorePerks);
+}
+
 PerkDialogParts AddPerkDialog(SceneObject& parent, Perk perk) {
     const std::string name = PerkName(perk);
     const kit::DialogParts dialog = kit::AddDialog(
@@ -75,9 +81,7 @@ PerkDialogParts AddPerkDialog(SceneObject& parent, Perk perk) {
     popup.view = {watch.parts.button, buy.parts.button, {price}, {watch.amount}, {buy.amount}};
     popup.rewardIcons = {picture, buy.icon, watch.icon};
     popup.perkIcon = PerkPicture(perk);
-    buy.parts.button.clicked.Subscribe(popup, &ABuyPerkPopup::BuyPerk);
-    watch.parts.button.clicked.Subscribe(popup, &ABuyPerkPopup::WatchPerkRewarded);
-    dialog.close->clicked.Subscribe(popup, &ABuyPerkPopup::CloseBuyMorePerks);
+    WirePerkPopup(popup, *dialog.close);
 
     return {.popup = popup,
             .card = dialog.card,

@@ -23,4 +23,7 @@ struct PerkDialogParts {
 /// The dialog that sells more of a perk. `parent` covers the screen.
 PerkDialogParts AddPerkDialog(SceneObject& parent, Perk perk);
 
+/// Connects the buttons of either layout's popup, once its view is filled in.
+void WirePerkPopup(ABuyPerkPopup& popup, Button& close);
+
 }  // namespace glimmora

@@ -9,10 +9,11 @@ namespace glimmora {
 
 using kit::Place;
 
-void AddRatingStars(SceneObject& parent, const RectTransform& place, RateManager& prompt) {
+void AddRatingPrompt(SceneObject& body, RateManager& prompt, Button& close, Button& rate) {
     constexpr int kStars = 5;
-    SceneObject& row = parent.AddChild("Stars", place);
-    const float side = row.Extent().x / kStars;
+    const float side = body.Extent().x * 0.175f;
+    SceneObject& row =
+        body.AddChild("Stars", Place::Pinned(Anchor::kTop, {0, -side * 0.38f}, {side * kStars, side}));
     prompt.emptySprite = kit::Picture("star_empty");
     prompt.fullSprite = kit::Picture("star_gold");
     for (int stars = 1; stars <= kStars; ++stars) {
@@ -26,6 +27,16 @@ void AddRatingStars(SceneObject& parent, const RectTransform& place, RateManager
             prompt.PressStar(stars);
         });
     }
+
+    // Under the button, to hold its place until a star is pressed.
+    const Place heart = Place::Centered({}, Vec2(side * 0.8f));
+    SceneObject& placeholder = body.AddChild("Placeholder", rate.Rect());
+    kit::AddPicture(placeholder, "Heart", heart, kit::Icon("heart"), kit::kPink);
+    placeholder.SetSiblingIndex(0);
+
+    prompt.rateBtn = rate.Object();
+    rate.clicked.Subscribe(prompt, &RateManager::Rate);
+    close.clicked.Subscribe(prompt, &RateManager::CloseRateContainer);
 }
 
 RateManager& AddRateDialog(SceneObject& parent) {
@@ -36,16 +47,9 @@ RateManager& AddRateDialog(SceneObject& parent) {
     prompt.backdrop = dialog.shade;
     prompt.panel = dialog.card;
     prompt.question = dialog.title;
-    AddRatingStars(dialog.body, Place::TopStrip(40, 110, 36), prompt);
-
-    // Holds the button's place until a star is pressed.
-    kit::AddPicture(dialog.body, "Heart", Place::At(Anchor::kBottom, {0, 100}, {88, 88}), kit::Icon("heart"),
-                    kit::kPink);
     const kit::ButtonParts rate = kit::AddButton(dialog.body, "Rate", Place::BottomStrip(40, 120, 110), {});
-    prompt.rateBtn = rate.Object();
     prompt.rateLabel = rate.label;
-    rate.button.clicked.Subscribe(prompt, &RateManager::Rate);
-    dialog.close->clicked.Subscribe(prompt, &RateManager::CloseRateContainer);
+    AddRatingPrompt(dialog.body, prompt, *dialog.close, rate.button);
     return prompt;
 }
 

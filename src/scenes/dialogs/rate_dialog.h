@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/controls/button.h"
 #include "meta/popups/rate_manager.h"
 
 namespace glimmora {
@@ -7,7 +8,8 @@ namespace glimmora {
 /// The five-star prompt, wired and inactive. `parent` covers the screen.
 RateManager& AddRateDialog(SceneObject& parent);
 
-/// The row of stars that both layouts' prompts have, wired to `prompt`.
-void AddRatingStars(SceneObject& parent, const RectTransform& place, RateManager& prompt);
+/// What the prompts of both layouts share: puts the stars at the top of `body`, and wires them and the
+/// buttons.
+void AddRatingPrompt(SceneObject& body, RateManager& prompt, Button& close, Button& rate);
 
 }  // namespace glimmora

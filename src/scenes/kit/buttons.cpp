@@ -1,5 +1,6 @@
 #include "scenes/kit/buttons.h"
 
+#include "core/ui/button_widgets.h"
 #include "engine/base/clock.h"
 #include "engine/ui/canvas.h"
 
@@ -95,7 +96,7 @@ private:
 ButtonParts AddFacedButton(SceneObject& parent, std::string name, const Place& place, Color color,
                            float radius, float depth) {
     SceneObject& object = parent.AddChild(std::move(name), place);
-    auto& button = object.Add<Button>();
+    auto& button = object.Add<InteractableEventButton>();
     EnsureTouchTarget(button);
 
     const Ref<Image> lip =
@@ -128,8 +129,8 @@ Place Band(float from, float to, float margin) {
 }  // namespace
 
 ButtonParts AddButton(SceneObject& parent, std::string name, const Place& place, const ButtonLook& look) {
-    ButtonParts parts =
-        AddFacedButton(parent, std::move(name), place, look.color, kCornerRadius, look.flat ? 0 : 10);
+    ButtonParts parts = AddFacedButton(parent, std::move(name), place, look.color,
+                                       look.flat ? kRound : kCornerRadius, look.flat ? 0 : 10);
     if (!look.flat) AddGloss(parts.content);
 
     const Color ink = TextColorOn(look.color);
@@ -182,9 +183,9 @@ Toggle& AddSwitch(SceneObject& parent, std::string name, const Place& place) {
     return *skin.toggle;
 }
 
-void EnsureTouchTarget(PointerHandler& control) {
+void EnsureTouchTarget(PointerHandler& control, float least) {
     // A side of zero is one that a layout group will set.
-    const auto lack = [](float side) { return side > 0 ? std::max(kTouchTarget - side, 0.0f) / 2 : 0; };
+    const auto lack = [least](float side) { return side > 0 ? std::max(least - side, 0.0f) / 2 : 0; };
     const Vec2 size = control.Object().Extent();
     control.touchMargin = {lack(size.x), lack(size.y)};
 }

@@ -13,7 +13,7 @@ struct ButtonLook {
     bool hasSubtitle = false;
     /// At the left end.
     Sprite icon;
-    /// Without lip and gloss.
+    /// A pill, without lip and gloss.
     bool flat = false;
 };
 
@@ -47,7 +47,7 @@ PlainButtonParts AddPlainButton(SceneObject& parent, std::string name, const Pla
 /// An on-off switch with a sliding knob, about 120 by 64 units.
 Toggle& AddSwitch(SceneObject& parent, std::string name, const Place& place);
 
-/// Widens the touch area of a small control to `kTouchTarget`.
-void EnsureTouchTarget(PointerHandler& control);
+/// Widens the touch area of a small control to `least` units.
+void EnsureTouchTarget(PointerHandler& control, float least = kTouchTarget);
 
 }  // namespace glimmora::kit
