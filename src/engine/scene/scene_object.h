@@ -64,6 +64,14 @@ public:
         return nullptr;
     }
     template <class T>
+    std::vector<T*> GetAll() const {
+        std::vector<T*> all;
+        for (const auto& component : _components) {
+            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->_doomed) all.push_back(found);
+        }
+        return all;
+    }
+    template <class T>
     T& GetOrAdd() {
         T* found = Get<T>();
         return found ? *found : Add<T>();

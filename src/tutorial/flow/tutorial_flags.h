@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -17,6 +19,13 @@ enum class TutorialFlags {
     HideReveal,
     HideSimplify,
 };
+
+inline constexpr std::array<std::string_view, 6> kTutorialFlagNames{
+    "None", "HideHint", "HideRotate", "EnableInfiniteHint", "HideReveal", "HideSimplify"};
+
+constexpr std::string_view NameOf(TutorialFlags flag) {
+    return kTutorialFlagNames.at(static_cast<std::size_t>(flag));
+}
 
 /// The flags of one enumeration that are set. They are not stored: a replay sets them again.
 template <class T>

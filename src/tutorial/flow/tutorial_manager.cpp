@@ -2,7 +2,10 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "tutorial/cta/click_blocker.h"
+#include "tutorial/cta/cta_model.h"
 #include "tutorial/flow/tutorial_model.h"
+#include "tutorial/guidance/guidance_model.h"
 
 namespace glimmora {
 
@@ -98,6 +101,9 @@ void TutorialManager::GiveUp(const std::exception_ptr& failure) {
     _hasGivenUp = true;
     // Each is tried by itself: the failure may well have come from one of their listeners.
     Log::Guard(TutorialModel::AbandonTutorial);
+    Log::Guard(CtaModel::ClearCtas);
+    Log::Guard(GuidanceModel::ClearGuidances);
+    Log::Guard(UIBlockerModel::Unblock);
     Log::Guard(FlagManager<TutorialFlags>::ClearFlags);
 }
 
