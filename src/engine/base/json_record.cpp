@@ -62,6 +62,22 @@ void JsonRecord::Read(std::string_view key, Color& field) const {
     field = {channels[0], channels[1], channels[2], channels[3]};
 }
 
+void JsonRecord::Read(std::string_view key, std::vector<std::string>& field) const {
+    const Json* member = Find(key);
+    if (!member) return;
+    Require(member->is_array() && std::ranges::all_of(*member, &Json::is_string), key, "an array of texts");
+    field = member->get<std::vector<std::string>>();
+}
+
+const JsonRecord& JsonRecord::Needing(std::string_view key) const {
+    if (!Has(key)) Refuse(key, "is missing");
+    return *this;
+}
+
+void JsonRecord::Refuse(std::string_view key, std::string_view problem) const {
+    throw std::invalid_argument(fmt::format("\"{}\" {}", PathOf(key), problem));
+}
+
 JsonRecord JsonRecord::Child(std::string_view key) const {
     const Json* member = Find(key);
     if (!member) return {std::make_shared<const Json>(Json::object()), PathOf(key)};
@@ -90,7 +106,7 @@ std::string JsonRecord::PathOf(std::string_view key) const {
 }
 
 void JsonRecord::Require(bool holds, std::string_view key, std::string_view kind) const {
-    if (!holds) throw std::invalid_argument(fmt::format("\"{}\" must be {}", PathOf(key), kind));
+    if (!holds) Refuse(key, fmt::format("must be {}", kind));
 }
 
 }  // namespace glimmora

@@ -32,7 +32,14 @@ public:
     /// From a member's name.
     template <NamedEnum Enum>
     void Read(std::string_view key, Enum& field) const {
-        if (Has(key)) field = ParseEnum<Enum>(Get<std::string>(key));
+        if (Has(key)) field = ToEnum<Enum>(key, Get<std::string>(key));
+    }
+    void Read(std::string_view key, std::vector<std::string>& field) const;
+    template <NamedEnum Enum>
+    void Read(std::string_view key, std::vector<Enum>& field) const {
+        if (!Has(key)) return;
+        field.clear();
+        for (const auto& name : Get<std::vector<std::string>>(key)) field.push_back(ToEnum<Enum>(key, name));
     }
 
     template <class T>
@@ -40,6 +47,11 @@ public:
         Read(key, fallback);
         return fallback;
     }
+
+    /// Throws when the member is missing. Returns this record, to read it from.
+    const JsonRecord& Needing(std::string_view key) const;
+    /// Throws an error of the form: "path.key" `problem`.
+    [[noreturn]] void Refuse(std::string_view key, std::string_view problem) const;
 
     /// A member that is an object; an empty one when it is missing.
     JsonRecord Child(std::string_view key) const;
@@ -50,6 +62,15 @@ public:
 
 private:
     JsonRecord(std::shared_ptr<const Json> object, std::string path);
+
+    template <NamedEnum Enum>
+    Enum ToEnum(std::string_view key, const std::string& name) const {
+        try {
+            return ParseEnum<Enum>(name);
+        } catch (const std::invalid_argument& error) {
+            Refuse(key, std::string("is wrong: ") + error.what());
+        }
+    }
 
     const Json* Find(std::string_view key) const;
     std::string PathOf(std::string_view key) const;

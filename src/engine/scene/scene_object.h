@@ -67,7 +67,8 @@ public:
     std::vector<T*> GetAll() const {
         std::vector<T*> all;
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->_doomed) all.push_back(found);
+            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->_doomed)
+                all.push_back(found);
         }
         return all;
     }

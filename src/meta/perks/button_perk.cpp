@@ -10,6 +10,7 @@ namespace glimmora {
 void ButtonPerk::OnStart() {
     Render();
     AGameManager::PerkChanged.Subscribe(*this, &ButtonPerk::OnPerkChanged);
+    FlagManager<TutorialFlags>::OnFlagChanged.Subscribe(*this, &ButtonPerk::Render);
 }
 
 void ButtonPerk::OnPerkChanged() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/base/strings.h"
-
+#include "engine/base/enum_names.h"
 #include "tutorial/actions/wait_actions.h"
 #include "tutorial/cta/click_blocker.h"
 #include "tutorial/cta/cta_data.h"
@@ -76,8 +75,8 @@ protected:
     void Act() override;
 };
 
-/// Sets or clears flags. Their type needs a `NameOf`.
-template <class T>
+/// Sets or clears flags.
+template <NamedEnum T>
 class SetFlagAction : public ReplayedAction {
 public:
     bool enabled = false;
@@ -85,7 +84,7 @@ public:
 
     std::string ToString() const override {
         std::string text = std::string("Set Flag Action : enabled : ") + Strings::BoolText(enabled) + " : ";
-        for (const T flag : flags) text += " " + std::string(NameOf(flag)) + ",";
+        for (const T flag : flags) text += " " + NameOf(flag) + ",";
         return text;
     }
 

@@ -41,7 +41,9 @@ class WaitForEvent : public AWaitForAction {
 protected:
     explicit WaitForEvent(Event<Args...>& event) : _event(event) {}
 
-    void Register() override { _event.Subscribe(*this, [this](Args...) { WaitFor(); }); }
+    void Register() override {
+        _event.Subscribe(*this, [this](Args...) { WaitFor(); });
+    }
     void Unregister() override { _event.Unsubscribe(*this); }
 
 private:

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/injection/injectable_behaviour.h"
 #include "engine/ui/pointer.h"
 #include "tutorial/cta/cta_target.h"
 
@@ -21,7 +22,7 @@ void Unblock();
 }  // namespace UIBlockerModel
 
 /// While a tutorial blocks, takes the touches in its rectangle but for those on an ignored target.
-class SetActiveBlockClick : public PointerHandler {
+class SetActiveBlockClick : public InjectableBehaviour<PointerHandler> {
 public:
     bool AcceptsPoint(Vec2 position) const override;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/animation/ease.h"
 #include "tutorial/effects/target.h"
 
@@ -18,6 +20,9 @@ public:
 
 /// What the timer of a sweep does at the end: run on, start again, or run backwards from then on.
 enum class CoverMode { Stop, Restart, Yoyo };
+constexpr auto EnumNames(CoverMode) {
+    return std::array{"Stop", "Restart", "Yoyo"};
+}
 
 /// Sweeps the view from one end of the target to the other. The ease is not clamped, so with the default
 /// one a timer that runs on swings the view to and fro.

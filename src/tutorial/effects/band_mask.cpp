@@ -59,8 +59,7 @@ void BandMaskController::Process() {
         case Phase::CircleOut:
             if (Advance(_data.CircleOut())) Enter(Phase::Ended);
             break;
-        case Phase::Ended:
-            break;
+        case Phase::Ended: break;
     }
 }
 

@@ -66,8 +66,8 @@ void UIShaderTargetEffectController::Animate() {
     _drawn.clear();
     for (RunningController& entry : _running) {
         if (const std::optional<ScreenRect> rect = entry.target->TryGetScreenRect()) {
-            const TargetShaderOutput target{rect->Size / Display::Size().y, ScreenPosToShaderPos(rect->Center),
-                                            rect->Rotation};
+            const TargetShaderOutput target{rect->Size / Display::Size().y,
+                                            ScreenPosToShaderPos(rect->Center), rect->Rotation};
             _drawn.push_back({entry.controller.Apply(target), entry.layer});
         } else {
             // It keeps its place, and goes out when its target is back.

@@ -30,7 +30,8 @@ float TargetEffectController::Advance(float duration) {
     return _timer / duration;
 }
 
-TargetShaderOutput TargetEffectController::Resized(TargetShaderOutput output, Ease ease, float progress) const {
+TargetShaderOutput TargetEffectController::Resized(TargetShaderOutput output, Ease ease,
+                                                   float progress) const {
     output.Radius = Lerp(Vec2(_data.StartSizeX, _data.StartSizeY), output.Radius, Evaluate(ease, progress));
     return output;
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <set>
-#include <string_view>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -20,11 +19,8 @@ enum class TutorialFlags {
     HideSimplify,
 };
 
-inline constexpr std::array<std::string_view, 6> kTutorialFlagNames{
-    "None", "HideHint", "HideRotate", "EnableInfiniteHint", "HideReveal", "HideSimplify"};
-
-constexpr std::string_view NameOf(TutorialFlags flag) {
-    return kTutorialFlagNames.at(static_cast<std::size_t>(flag));
+constexpr auto EnumNames(TutorialFlags) {
+    return std::array{"None", "HideHint", "HideRotate", "EnableInfiniteHint", "HideReveal", "HideSimplify"};
 }
 
 /// The flags of one enumeration that are set. They are not stored: a replay sets them again.

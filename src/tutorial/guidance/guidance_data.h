@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
 };
 
 enum class GuidanceDefaultPosition { None, Bottom, Center, Top };
+constexpr auto EnumNames(GuidanceDefaultPosition) {
+    return std::array{"None", "Bottom", "Center", "Top"};
+}
 
 /// At the bottom, at the top or in the middle.
 class GuidanceDefaultPositionProvider : public GuidancePositionProvider {

@@ -44,7 +44,8 @@ void ShowGuidances::CloseCurrentView() {
 void ShowGuidances::OnTutorialUpdated() {
     if (!_currentView) return;
     const AGuidanceData& shown = _currentView->AData();
-    if (shown.ClearOnNextStep && shown.StartStepIndex != TutorialModel::CurrentStepIndex()) CloseCurrentView();
+    if (shown.ClearOnNextStep && shown.StartStepIndex != TutorialModel::CurrentStepIndex())
+        CloseCurrentView();
 }
 
 }  // namespace glimmora

@@ -9,14 +9,10 @@ namespace {
 
 bool HasType(const WordPlacementData& word, WordPlacementType type) {
     switch (type) {
-        case WordPlacementType::Horizontal:
-            return word.h != 0 && word.v == 0;
-        case WordPlacementType::Vertical:
-            return word.h == 0 && word.v != 0;
-        case WordPlacementType::Diagonal:
-            return word.h != 0 && word.v != 0;
-        case WordPlacementType::Any:
-            break;
+        case WordPlacementType::Horizontal: return word.h != 0 && word.v == 0;
+        case WordPlacementType::Vertical: return word.h == 0 && word.v != 0;
+        case WordPlacementType::Diagonal: return word.h != 0 && word.v != 0;
+        case WordPlacementType::Any: break;
     }
     return true;
 }

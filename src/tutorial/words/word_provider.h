@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "puzzle/grid/word_placement_data.h"
@@ -7,7 +8,14 @@
 namespace glimmora {
 
 enum class WordPlacementType { Any, Horizontal, Vertical, Diagonal };
+constexpr auto EnumNames(WordPlacementType) {
+    return std::array{"Any", "Horizontal", "Vertical", "Diagonal"};
+}
+
 enum class WordPlacementDirection { Any, Forward, Backward };
+constexpr auto EnumNames(WordPlacementDirection) {
+    return std::array{"Any", "Forward", "Backward"};
+}
 
 /// Says which word of a grid a step is about.
 struct WordProvider {
