@@ -14,6 +14,8 @@ public:
     /// Goes with every later report.
     virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
     virtual void LogMessage(const std::string& message) = 0;
+    /// Reports a fault that the game has survived.
+    virtual void RecordException(const std::string& message) = 0;
 };
 
 }  // namespace glimmora

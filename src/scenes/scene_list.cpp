@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "engine/scene/scenes.h"
+#include "scenes/board/board_scene.h"
 #include "scenes/gallery/kit_gallery.h"
 #include "scenes/launch/launch_scene.h"
 #include "scenes/launch/splash_scene.h"
@@ -12,6 +13,7 @@ void RegisterScenes() {
     Scenes::Register("Splash", BuildSplashScene);
     Scenes::Register("Launch", BuildLaunchScene);
     Scenes::Register("Menu", BuildMenuScene);
+    Scenes::Register("Board2", BuildBoardScene);
     Scenes::Register("KitGallery", BuildKitGallery);
 }
 

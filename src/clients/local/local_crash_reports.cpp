@@ -30,6 +30,10 @@ void LocalCrashReports::LogMessage(const std::string& message) {
     Record("log", {{"message", message}});
 }
 
+void LocalCrashReports::RecordException(const std::string& message) {
+    Record("exception", {{"message", message}, {"fatal", false}});
+}
+
 void LocalCrashReports::Record(const std::string& name, Json details) {
     if (!_listener) return;
     details["custom_keys"] = _customKeys;

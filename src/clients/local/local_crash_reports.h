@@ -19,6 +19,7 @@ public:
     void SetUncaughtExceptionsFatal(bool fatal) override { _fatal = fatal; }
     void SetCustomKey(const std::string& key, const std::string& value) override;
     void LogMessage(const std::string& message) override;
+    void RecordException(const std::string& message) override;
 
 private:
     void Record(const std::string& name, Json details);

@@ -3,15 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/platform/display.h"
+#include "puzzle/board/grid_geometry.h"
 
 namespace glimmora {
 
 int GetWidthOfGrid(int height) {
     constexpr float kCanvasHeight = 1400;
-    constexpr float kSideMargins = 20;
-    const float gridHeight = height < 9 ? 750 : 780;
-    const float cellSide = gridHeight / static_cast<float>(height);
-    return static_cast<int>((Display::Aspect() * kCanvasHeight - kSideMargins) / cellSide);
+    return GridGeometry::Filling(height, StandardGridHeight(height), Display::Aspect() * kCanvasHeight)
+        .columns;
 }
 
 std::string GridSizeText(Difficulty difficulty) {

@@ -23,7 +23,7 @@ WordPlacement::WordPlacement(int id, Label& label, std::string shown, Ref<SceneO
 }
 
 void WordPlacement::SetShadowSize() {
-    if (shadowRect) shadowRect->rect.size = {text->PreferredWidth() + kShadowPadding, kShadowHeight};
+    if (shadowRect) shadowRect->rect.size = {text->RenderedSize().x + kShadowPadding, kShadowHeight};
 }
 
 }  // namespace glimmora

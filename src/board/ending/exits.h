@@ -1,0 +1,35 @@
+#pragma once
+
+#include "board/board_piece.h"
+#include "meta/popups/panel.h"
+
+namespace glimmora {
+
+/// Every way off the board. None waits for the interstitial that it may ask for.
+class Exits : public BoardPiece {
+public:
+    using BoardPiece::BoardPiece;
+
+    struct View {
+        Ref<Panel> quitContainer;
+        /// May be left out.
+        Ref<Panel> questList;
+    } view;
+
+    /// Saves and leaves a quest or theme grid; asks first in the other modes. A new player cannot leave
+    /// during the first tutorial.
+    void BackBtn();
+    void ToggleQuitContainer();
+    void QuitGame();
+    /// From a theme grid straight to the theme list.
+    void ThreeDotsBtn();
+    void CloseQuestList();
+
+    /// From the results: to the next grid, or to the menu after a daily puzzle.
+    void NextBtn();
+    /// From a lost daily puzzle.
+    void LostMenu();
+    void LostRetry();
+};
+
+}  // namespace glimmora
