@@ -30,7 +30,8 @@ void Show(std::string_view sdkVersion) {
     overlay->Add<CanvasGroup>().blocksTouches = false;
 
     const std::string text = fmt::format("version_{}_{}_{}", Host::Version(), sdkVersion, Host::Platform());
-    SceneObject& line = overlay->AddChild("Version", RectTransform::At(Anchor::kBottomLeft, kCorner, kSize));
+    SceneObject& line =
+        overlay->AddChild("Version", RectTransform::Pinned(Anchor::kBottomLeft, kCorner, kSize));
     line.Add<Label>(text, kFontSize, kColor).align = Anchor::kLeft;
 }
 

@@ -4,11 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/strings.h"
 #include "engine/platform/files.h"
-#include "engine/platform/host.h"
 #include "engine/platform/locale.h"
 #include "engine/scene/scenes.h"
+#include "support/outbox.h"
 
 namespace glimmora {
 namespace {
@@ -93,16 +92,7 @@ void Player::ExpectTextsFit() const {
 }
 
 Json Player::Outbox(std::string_view client, std::string_view name) const {
-    const std::string lines =
-        Files::Read(Host::DataFolder() / "outbox" / fmt::format("{}.jsonl", client)).value_or("");
-    Json records = Json::array();
-    for (const std::string_view line : Strings::Split(lines, '\n')) {
-        if (line.empty()) continue;
-        Json record = Json::parse(line);
-        if (name.empty() || record.at("name").get<std::string>() == name)
-            records.push_back(std::move(record));
-    }
-    return records;
+    return ReadOutbox(client, name);
 }
 
 void Player::Require(bool condition, std::string_view what, std::string_view name) const {

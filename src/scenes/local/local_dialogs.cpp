@@ -1,6 +1,7 @@
 #include "scenes/local/local_dialogs.h"
 
 #include "clients/local/local_screens.h"
+#include "engine/input/input.h"
 #include "engine/scene/template.h"
 #include "scenes/kit/dialog.h"
 
@@ -25,13 +26,14 @@ DialogParts Open(const Notice& notice) {
     const DialogParts dialog =
         AddDialog(canvas, "Dialog",
                   {.size = {600, 620}, .color = notice.color, .title = notice.title, .closable = false});
+    dialog.root.Add<InputCapture>();
     PopOnShow(dialog);
     AddParagraph(dialog.body, "Text", Place::TopStrip(28, 270, 40), notice.text, kBodyText);
     return dialog;
 }
 
-void AddAnswer(const DialogParts& dialog, const std::string& text, float x, Color color,
-               std::function<void()> answer) {
+Button& AddAnswer(const DialogParts& dialog, const std::string& text, float x, Color color,
+                  std::function<void()> answer) {
     const Place place = Place::At(Anchor::kBottom, {x, 96}, {248, 116});
     Button& button =
         AddButton(dialog.body, text, place, {.color = color, .text = text, .textSize = 38}).button;
@@ -39,6 +41,13 @@ void AddAnswer(const DialogParts& dialog, const std::string& text, float x, Colo
         canvas.Destroy();
         answer();
     });
+    return button;
+}
+
+/// A routine runs after the game's own frame step, so the key that closes the dialog does nothing else.
+Routine ClickOnBackKey(Ref<Button> button) {
+    while (!Input::Raw().back) co_await NextFrame();
+    button->clicked.Raise();
 }
 
 void ShowConsentForm(const std::function<void(bool)>& onAnswer) {
@@ -55,7 +64,8 @@ void ShowStoreReview(const std::function<void()>& onClosed) {
     const DialogParts dialog = Open({"StoreReview", "Thank you!", kViolet,
                                      "On a phone, the store would now ask for your rating. This is a local "
                                      "sheet in its place, and nothing is sent."});
-    AddAnswer(dialog, "Close", 0, kSun, onClosed);
+    Button& close = AddAnswer(dialog, "Close", 0, kSun, onClosed);
+    close.StartRoutine(ClickOnBackKey(close));
 }
 
 }  // namespace

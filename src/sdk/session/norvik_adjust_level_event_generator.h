@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/base/log.h"
-#include "engine/platform/host.h"
 #include "engine/scene/component.h"
 #include "sdk/remote/remote_records.h"
 
@@ -11,17 +9,11 @@ namespace glimmora {
 /// the clipboard.
 class NorvikAdjustLevelEventGenerator : public Component {
 public:
-    void GenerateJsonFromLevelEventsList() const { HandOut(levelEvents.ToJson()); }
-    void GenerateJsonFromLevelEventRetentionBased() const { HandOut(levelEventRetentionBased.ToJson()); }
+    void GenerateJsonFromLevelEventsList() const;
+    void GenerateJsonFromLevelEventRetentionBased() const;
 
     NorvikAdjustLevelEventContainer levelEvents;
     NorvikAdjustLevelEventRetentionBasedContainer levelEventRetentionBased;
-
-private:
-    static void HandOut(const std::string& json) {
-        Log::Info(json);
-        Host::SetClipboard(json);
-    }
 };
 
 }  // namespace glimmora

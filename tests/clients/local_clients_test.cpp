@@ -1,0 +1,101 @@
+#include "clients/local/local_clients.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "clients/clients.h"
+#include "clients/local/client_thread.h"
+#include "engine/platform/files.h"
+#include "support/engine_test.h"
+#include "support/outbox.h"
+
+namespace glimmora {
+namespace {
+
+using testing::HasSubstr;
+
+class LocalClientsTest : public EngineTest {
+protected:
+    static void Install(std::string_view services = "{}") { InstallLocalClients(Json::parse(services)); }
+};
+
+TEST_F(LocalClientsTest, ASettingOfTheWrongKindIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"max": {"delay": "soon"}})", R"("max.delay" must be a number)"},
+        {R"({"remote_config": {"values": []}})", R"("remote_config.values" must be an object)"},
+        {R"({"admob": {"failure": "boom"}})", "none error exception silence"},
+    };
+    for (const auto& [services, message] : cases) {
+        EXPECT_THAT([text = services] { Install(text); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr(message)));
+    }
+}
+
+TEST_F(LocalClientsTest, AnEventCarriesItsParametersAndThePropertiesOfEarlierRuns) {
+    Install();
+    Clients::Analytics().SetUserProperty("Level", "3");
+    Install();
+    Clients::Analytics().SetUserId("someone");
+    Clients::Analytics().LogEvent("won", {{"text", "a\n\xFF"}, {"count", 2}, {"time", 1.5}});
+
+    Json event = ReadOutbox("analytics").at(0);
+    event.erase("time");
+    EXPECT_EQ(event.dump(), R"({"name":"won","parameters":{"text":"a\n�","count":2,"time":1.5},)"
+                            R"("user_id":"someone","user_properties":{"Level":"3"}})");
+}
+
+TEST_F(LocalClientsTest, AFullOutboxKeepsItsNewestRecords) {
+    Install(R"({"outbox": {"max_bytes": 1000}})");
+    for (int i = 0; i < 100; ++i) Clients::Analytics().LogEvent(std::to_string(i), {});
+
+    EXPECT_EQ(ReadOutbox("analytics").back()["name"], "99");
+    std::uintmax_t total = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path() / "outbox"))
+        total += file.file_size();
+    EXPECT_THAT(total, testing::AllOf(testing::Gt(900U), testing::Le(2000U)));
+}
+
+TEST_F(LocalClientsTest, AnOutboxThatCannotBeWrittenIsReportedOnce) {
+    Install();
+    Files::Replace(folder.Path() / "outbox", "in the way");
+    Clients::Analytics().LogEvent("first", {});
+    Clients::Analytics().LogEvent("second", {});
+    EXPECT_EQ(log.Lines("The analytics outbox cannot be written").size(), 1U);
+}
+
+TEST_F(LocalClientsTest, AnExceptionThatReachesTheEngineIsReportedWithTheCustomKeys) {
+    Install();
+    Log::Guard([] { throw std::runtime_error("before collection"); });
+    Clients::Crash().SetCollectionEnabled(true);
+    Clients::Crash().SetCustomKey("Language", "English");
+    Log::Error("only an error");
+    Log::Guard([] { throw std::runtime_error("broken"); });
+    expectedExceptions = 2;
+    engine.RunFrames();
+
+    const Json reports = ReadOutbox("crash", "exception");
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_THAT(reports[0]["message"].get<std::string>(), HasSubstr("broken"));
+    EXPECT_EQ(reports[0]["custom_keys"]["Language"], "English");
+}
+
+TEST_F(LocalClientsTest, AnAnswerComesOnAnotherThreadWithinTheFrameThatItsDelayGives) {
+    Install(R"({"max": {"delay": 0.5}})");
+    std::int64_t frame = 0;
+    Clients::Max().Initialize([&](bool) { frame = MainThread::IsCurrent() ? -1 : Clock::Frame(); });
+    engine.RunFrames(29);
+    EXPECT_EQ(frame, 0);
+    engine.RunFrames();
+    EXPECT_EQ(frame, 30);
+}
+
+TEST_F(LocalClientsTest, FreeRunningJobsKeepTheirOrder) {
+    Install(R"({"free_running_threads": true})");
+    std::string order;
+    for (const char mark : {'a', 'b', 'c'}) ClientThread::RunAfter(0, [&order, mark] { order += mark; });
+    engine.RunFrames(2);
+    EXPECT_EQ(order, "abc");
+}
+
+}  // namespace
+}  // namespace glimmora

@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "core/storage/data_manager_impl.h"
+#include "engine/platform/files.h"
+#include "support/engine_test.h"
+
+namespace glimmora {
+namespace {
+
+using DataManagerTest = EngineTest;
+
+TEST_F(DataManagerTest, OnlyTheTypedSettersSave) {
+    DataManagerImpl store("store", "sub");
+    std::vector<std::string> changed;
+    store.OnDataSet().Subscribe(Owner::WholeRun(),
+                                [&](const std::string& key, const Json&) { changed.push_back(key); });
+    store.SetData("list", Json{1, 2});
+    store.SetFloat("real", 0.1f);
+    store.SetData("unsaved", 1);
+    EXPECT_THAT(changed, testing::ElementsAre("list", "real", "unsaved"));
+    EXPECT_EQ(Files::Read(folder.Path() / "sub/store.data"), R"({"list":[1,2],"real":0.1})");
+
+    const DataManagerImpl reopened("store", "sub");
+    EXPECT_EQ(reopened.GetFloat("real"), 0.1f);
+    EXPECT_THAT(reopened.GetDataOfType<std::vector<int>>("list"), testing::ElementsAre(1, 2));
+    EXPECT_EQ(reopened.GetInt("unsaved", -1), -1);
+    EXPECT_EQ(log.Lines("Directory created at ").size(), 1U);
+
+    store.DeleteSave();
+    store.DeleteSave();
+    EXPECT_TRUE(store.HasData("real"));
+    EXPECT_FALSE(DataManagerImpl("store", "sub").HasData("real"));
+    EXPECT_EQ(log.Lines("No save file to delete").size(), 1U);
+}
+
+TEST_F(DataManagerTest, ConvertsValuesOrRefuses) {
+    Files::Replace(
+        folder.Path() / "store.data",
+        R"({"even":2.5,"odd":3.5,"huge":3000000000,"digits":" 12 ","word":"TRUE","nothing":null})");
+    DataManagerImpl store("store");
+    EXPECT_EQ(store.GetInt("even"), 2);
+    EXPECT_EQ(store.GetInt("odd"), 4);
+    EXPECT_EQ(store.GetInt("digits"), 12);
+    EXPECT_TRUE(store.GetBool("even"));
+    EXPECT_TRUE(store.GetBool("word"));
+    EXPECT_EQ(store.GetString("huge"), "3000000000");
+    EXPECT_ANY_THROW(store.GetInt("huge"));
+    EXPECT_ANY_THROW(store.GetFloat("word"));
+    EXPECT_ANY_THROW(store.SetData("key", nullptr));
+    EXPECT_ANY_THROW(store.RemoveData("key"));
+    EXPECT_THAT([&] { store.GetData("nothing"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StartsWith("The storeDataManager does not contains this key. Use")));
+}
+
+TEST_F(DataManagerTest, AnUnreadableFileIsSetAside) {
+    for (const std::string content : {"", "[1]", R"({"cut": )"}) {
+        const std::string name = std::to_string(content.size());
+        Files::Replace(folder.Path() / (name + ".data"), content);
+        DataManagerImpl(name).SetInt("key", 1);
+        EXPECT_EQ(Files::Read(folder.Path() / (name + ".data.damaged")), content);
+        EXPECT_EQ(DataManagerImpl(name).GetInt("key"), 1);
+    }
+    EXPECT_EQ(log.Lines("was set aside").size(), 3U);
+}
+
+}  // namespace
+}  // namespace glimmora

@@ -1,0 +1,209 @@
+#include <nlohmann/json.hpp>
+
+#include "clients/clients.h"
+#include "clients/local/local_clients.h"
+#include "engine/platform/files.h"
+#include "engine/platform/http.h"
+#include "engine/platform/prefs.h"
+#include "sdk/remote/firebase_remote_config_service.h"
+#include "sdk/remote/remote_config_default_value_config.h"
+#include "sdk/sdk_console.h"
+#include "sdk/sdk_run.h"
+#include "support/loopback_server.h"
+
+namespace glimmora {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::IsEmpty;
+
+/// The service against a real server. Each start has a new client and a new service, as after a restart.
+class RemoteConfigTest : public EngineTest {
+protected:
+    Task<bool> Begin() {
+        InstallLocalClients({{"remote_config", {{"url", server.Address("/config")}}}});
+        _service.emplace(
+            [this](std::shared_ptr<RemoteConfigData> published) { config = std::move(published); });
+        return _service->InitializeAsync({});
+    }
+    bool Start() {
+        const Task<bool> start = Begin();
+        Http::WaitForAnswers();
+        engine.RunFrames();
+        EXPECT_EQ(_service->IsConfigFetched(), start.Result());
+        return start.Result();
+    }
+    /// Past the cache.
+    bool StartWith(const Json& values) {
+        Skip(12h);
+        server.Answer({.body = values.dump()});
+        return Start();
+    }
+    static void Skip(std::chrono::seconds time) { Clock::SetWallClock(Clock::UtcNow() + time); }
+
+    LoopbackServer server;
+    std::shared_ptr<RemoteConfigData> config;
+
+private:
+    std::optional<FirebaseRemoteConfigService> _service;
+};
+
+TEST_F(RemoteConfigTest, WithNothingSentTheShippedDefaultsHold) {
+    ASSERT_TRUE(StartWith(Json::object()));
+    for (const char* test : {"lucky_wheel", "reveal_perk", "simplify_perk", "hidden_words"}) {
+        EXPECT_TRUE(config->GetBoolParameter(fmt::format("ABTest_{}_enabled", test)));
+    }
+    EXPECT_EQ(config->GetIntParameter("free_spin_per_day"), 1);
+    EXPECT_EQ(config->GetIntParameter("rewarded_spin_per_day"), 3);
+    EXPECT_EQ(config->bannerRefreshViewDataContainer.value().adSourceRefreshRatesInSeconds.size(), 31U);
+    EXPECT_EQ(
+        RemoteConfigDefaultValueConfig::Strings::GetDefaults().at("airplane_mode_config"),
+        R"({"IsAirplaneModeEnabled":false,"CheckIntervalSeconds":5,"DisconnectConfirmationSeconds":5})");
+    EXPECT_THAT(log.Lines(Log::Level::Warning), IsEmpty());
+
+    EXPECT_EQ(config->GetFloatParameter("free_spin_per_day"), -1);
+    EXPECT_TRUE(log.Has("Remote Config Float Parameter not found: free_spin_per_day"));
+}
+
+TEST_F(RemoteConfigTest, EachValueIsReadAsItsParametersType) {
+    ASSERT_TRUE(StartWith({{"show_banner", ""},
+                           {"show_interstitial", false},
+                           {"mrecOn", "TRUE"},
+                           {"capping", "12.5"},
+                           {"free_spin_per_day", 2.9},
+                           {"rewarded_spin_per_day", -2.9},
+                           {"admob_banner_refresh_custom", R"( {"AdsBufferSize": 2},, )"}}));
+    EXPECT_TRUE(config->ShowBanner());
+    EXPECT_FALSE(config->ShowInterstitial());
+    EXPECT_TRUE(config->GetBoolParameter("mrecOn"));
+    EXPECT_EQ(config->Capping(), 12.5f);
+    EXPECT_EQ(config->GetIntParameter("free_spin_per_day"), 2);
+    EXPECT_EQ(config->GetIntParameter("rewarded_spin_per_day"), -2);
+    EXPECT_EQ(config->bannerRefreshViewDataContainer.value().adsBufferSize, 2);
+    EXPECT_EQ(config->bannerRefreshViewDataContainer.value().defaultRefreshRateInSeconds, 30);
+}
+
+TEST_F(RemoteConfigTest, TheCacheAnswersForTwelveHours) {
+    const auto expectCapping = [&](float capping, std::size_t requests) {
+        server.Answer({.body = Json{{"capping", server.Requests().size() + 1}}.dump()});
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(config->Capping(), capping);
+        EXPECT_EQ(server.Requests().size(), requests);
+    };
+    expectCapping(1, 1);
+    Skip(12h - 1s);
+    expectCapping(1, 1);
+    Skip(1s);
+    expectCapping(2, 2);
+    Skip(-1h);
+    expectCapping(3, 3);
+    Prefs::SetInt("DisableRemoteConfigCache", 1);
+    expectCapping(4, 4);
+    EXPECT_TRUE(log.Has("Fetching data... (cache expiration: 0s)"));
+}
+
+TEST_F(RemoteConfigTest, ABadAnswerFailsTheFetchAndLosesNothing) {
+    ASSERT_TRUE(StartWith({{"capping", 5}}));
+    Skip(12h);
+    const std::pair<LoopbackServer::Reply, const char*> cases[] = {
+        {{.status = 500, .body = R"({"capping": 6})"},
+         "Network error: Please check internet connection. HTTP 500"},
+        {{.body = "<html>"}, "Fetch failed: "},
+        {{.body = "[]"}, "Fetch failed: "},
+    };
+    for (const auto& [reply, message] : cases) {
+        const LogRecorder lines;
+        server.Answer(reply);
+        EXPECT_FALSE(Start());
+        EXPECT_TRUE(lines.Has(message)) << message;
+        EXPECT_EQ(Clients::RemoteConfig().LastFetch().status, LastFetchStatus::Failure);
+        EXPECT_EQ(config->Capping(), 5);
+    }
+}
+
+TEST_F(RemoteConfigTest, FramesGoOnWhileTheServerHangsAndTheFetchEndsAfterTenSeconds) {
+    server.Answer({.hang = true});
+    const Task<bool> start = Begin();
+    engine.RunSeconds(9.9);
+    EXPECT_FALSE(start.IsDone());
+    engine.RunSeconds(0.2);
+    EXPECT_FALSE(start.Result());
+    EXPECT_TRUE(log.Has("Network error: Please check internet connection. Request timeout"));
+    EXPECT_EQ(config->Capping(), 60);
+}
+
+TEST_F(RemoteConfigTest, AnUnreadableValueFailsOnlyUntilTheServerReplacesIt) {
+    EXPECT_FALSE(StartWith({{"capping", "1,5"}}));
+    EXPECT_FALSE(StartWith({{"free_spin_per_day", 1e30}}));
+    EXPECT_TRUE(config->bannerRefreshViewDataContainer);
+    EXPECT_TRUE(StartWith({{"capping", "1.5"}}));
+}
+
+TEST_F(RemoteConfigTest, LevelEventsAreReadInEitherFormat) {
+    using Events = std::vector<NorvikAdjustLevelEvent>;
+    const std::pair<const char*, Events> cases[] = {
+        {R"({"LevelEvents": [{"LevelID": 2, "EventToken": "a", "Other": 1}, {}]},  )", {{2, "a"}, {0, ""}}},
+        {"3,a,x,b, +8 , c,9", {{3, "a"}, {8, " c"}}},
+        {R"([{"LevelID": 2, "EventToken": "a"}])", {}},
+        {R"({"LevelEvents": 4})", {}},
+        {"7", {}},
+    };
+    for (const auto& [text, events] : cases) {
+        ASSERT_TRUE(StartWith({{"level_events", text}}));
+        EXPECT_EQ(config->levelEventContainer.levelEvents, events) << text;
+    }
+    EXPECT_EQ(log.Lines("Trying old format...").size(), 2U);
+}
+
+TEST_F(RemoteConfigTest, OverridesCountOnlyWhileTheConsoleSaysSo) {
+    struct Console final : ISdkConsole, Tracked {
+        void StartOptionsPanel() override {}
+        void InitConsole() override {}
+        bool IsRemoteConfigOverrideActive() const override { return active; }
+        bool active = false;
+    } console;
+    const Json sent{{"capping", 5}};
+    ASSERT_TRUE(StartWith(sent));
+    config->SetFloatParameter("capping", 7);
+    config->SetBoolParameter("show_banner", false);
+    config->SetIntParameter("unknown", 1);
+    EXPECT_FALSE(Prefs::Has("unknown"));
+
+    ISdkConsole::Attach(console, console);
+    ASSERT_TRUE(StartWith(sent));
+    EXPECT_EQ(config->Capping(), 5);
+
+    console.active = true;
+    ASSERT_TRUE(StartWith(sent));
+    EXPECT_EQ(config->Capping(), 7);
+    EXPECT_FALSE(config->ShowBanner());
+    EXPECT_TRUE(config->ShowInterstitial());
+}
+
+using RemoteConfigRunTest = SdkTest;
+
+TEST_F(RemoteConfigRunTest, TheCacheOutlastsTheProcess) {
+    const auto expectFetchTime = [&](std::chrono::hours later, const char* time) {
+        RunOnce(R"({"remote_config": {"delay": 2}})", [&](SdkRun& run) {
+            Clock::SetWallClock(Clock::UtcNow() + later);
+            run.Start();
+            EXPECT_TRUE(run.log.Has(fmt::format("✓ Firebase Remote Config ({})", time))) << later.count();
+        });
+    };
+    expectFetchTime(0h, "2000ms");
+    expectFetchTime(11h, "0ms");
+    expectFetchTime(13h, "2000ms");
+}
+
+TEST_F(RemoteConfigRunTest, ADecimalPointReadsTheSameWhereTheLanguageWritesAComma) {
+    setenv("LANGUAGE", "de_DE", 1);
+    Files::Replace(CopyAssets() / "TextRemoteConfigDefault.json",
+                   R"({"FloatParameters": [{"Key": "ratio", "Value": 1, "FromRemoteStringToFloat": true}]})");
+    SdkRun& run = Prepare(RemoteValues(R"("ratio": "1.250")"));
+    run.Start();
+    EXPECT_EQ(NorvikSdk::GetRemoteConfigData()->GetFloatParameter("ratio"), 1.25f);
+    EXPECT_TRUE(run.log.Has("Updated Float (string conversion): ratio = 1.25"));
+}
+
+}  // namespace
+}  // namespace glimmora
