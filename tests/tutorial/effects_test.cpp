@@ -87,12 +87,12 @@ TEST_F(TutorialEffects, WhatThereIsNoRoomForIsRefused) {
 }
 
 TEST_F(TutorialEffects, PicturesThatDoNotFitTheTextureArrayAreRefused) {
+    std::filesystem::copy(Resources::Root().parent_path() / "test-data/opaque.png", folder.Path());
     Resources::SetRoot(folder.Path());
     const auto picture = [&](const std::string& name, int side) {
         std::ofstream(folder.Path() / name) << fmt::format(R"(<svg width="{0}" height="{0}"></svg>)", side);
         return name;
     };
-    std::filesystem::copy(GLIMMORA_TEST_DATA "/opaque.png", folder.Path());
     const auto expectRefused = [&](const SingleMaskData& hole, std::string_view reason) {
         EXPECT_EQ(mask->AddEffect(At({}), hole), kNoEffect) << reason;
         EXPECT_TRUE(log.Has(reason)) << reason;

@@ -21,6 +21,8 @@ void AskForInterstitial(const std::string& placement) {
 }  // namespace
 
 void Exits::BackBtn() {
+    // A resumed tutorial is not a first run, but it cannot go on without its board either.
+    if (TutorialModel::IsInTutorial()) return;
     if (StaticData::shouldShowTutorial && !TutorialModel::IsTutorialFinished(kFtue)) return;
     if (StaticData::mode == Mode::Theme) StaticData::showThemeMenu = true;
 

@@ -7,6 +7,7 @@
 #include "scenes/board/board_dialogs.h"
 #include "scenes/board/board_parts.h"
 #include "scenes/board/results_panel.h"
+#include "scenes/tutorial/board_targets.h"
 
 namespace glimmora {
 
@@ -74,7 +75,7 @@ void BuildBoardScene() {
 
     SceneObject& play = canvas.AddChild("Play");
     manager.Add<CrossFader>().fader = {play};
-    AddLetterGrid(play, board, Place::Centered({0, 30}, {}));
+    SceneObject& grid = AddLetterGrid(play, board, Place::Centered({0, 30}, {}));
     AddWordPills(play, board);
     AddTopWord(play, board, 242, 38);
     SceneObject& top = AddSafeArea(play);
@@ -88,6 +89,8 @@ void BuildBoardScene() {
     AddCongratulations(canvas, board);
     AddResultsPanel(canvas, board);
     AddBoardDialogs(canvas, board, openers);
+    AttachTutorial({canvas, grid, *board.wordList.view.wordContainer, perks.hint.Object(),
+                    perks.rotate.Object(), perks.reveal.Object(), perks.simplify.Object()});
 }
 
 }  // namespace glimmora
