@@ -6,6 +6,7 @@
 #include "scenes/launch/launch_scene.h"
 #include "scenes/launch/splash_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/new_layout/new_menu_scene.h"
 
 namespace glimmora {
 
@@ -14,6 +15,7 @@ void RegisterScenes() {
     Scenes::Register("Launch", BuildLaunchScene);
     Scenes::Register("Menu", BuildMenuScene);
     Scenes::Register("Board2", BuildBoardScene);
+    Scenes::Register("MenuNewDA", flat::BuildMenuScene);
     Scenes::Register("KitGallery", BuildKitGallery);
 }
 

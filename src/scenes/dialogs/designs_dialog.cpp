@@ -29,12 +29,7 @@ DesignView& AddDesignTile(SceneObject& parent) {
     view.openContainer = open.button.Object();
     view.bgIcon = AddDesignThumbnail(open.content, "Picture", Place::Fill(), kTileRadius);
 
-    Image& marker = AddPanel(open.content, "Selected", Place::Fill(Insets::All(-7)), kSun, kTileRadius + 7);
-    marker.borderWidth = 9;
-    const Place corner = Place::At(Anchor::kTopRight, {-44, -44}, {52, 52});
-    AddPicture(AddPanel(marker.Object(), "Disc", corner, kSun, kRound).Object(), "Check",
-               Place::Centered({}, {40, 40}), Icon("check"), kInk);
-    view.selectedMarkers = {marker.Object()};
+    view.selectedMarkers = {AddSelectionRing(open.content, kTileRadius)};
 
     SceneObject& locked = AddPanel(tile, "Locked", Place::Fill(), kLockedColor, kTileRadius).Object();
     AddPicture(locked, "Lock", Place::Centered({0, 48}, {68, 68}), Icon("lock"));
@@ -55,6 +50,23 @@ Image& AddDesignThumbnail(SceneObject& parent, std::string name, const Place& pl
     return image;
 }
 
+SceneObject& AddSelectionRing(SceneObject& tile, float radius) {
+    const float gap = radius * 0.3f;
+    Image& ring = AddPanel(tile, "Selected", Place::Fill(Insets::All(-gap)), kSun, radius + gap);
+    ring.borderWidth = gap + 2;
+    const Place corner = Place::Pinned(Anchor::kTopRight, Vec2(-2.5f * gap), Vec2(7 * gap));
+    AddPicture(AddPanel(ring.Object(), "Disc", corner, kSun, kRound).Object(), "Check",
+               Place::Fill(Insets::All(gap)), Icon("check"), kInk);
+    return ring.Object();
+}
+
+DesignManager& AddDesignManager(SceneObject& canvas, Panel& popup, Button& close) {
+    auto& manager = canvas.AddChild("DesignManager").Add<DesignManager>();
+    manager.designContainer = popup;
+    close.clicked.Subscribe(manager, &DesignManager::CloseDesignPopup);
+    return manager;
+}
+
 DesignsDialogParts AddDesignsDialog(SceneObject& canvas) {
     const DialogParts dialog =
         AddDialog(canvas, "Designs",
@@ -69,10 +81,7 @@ DesignsDialogParts AddDesignsDialog(SceneObject& canvas) {
     grid.spacing = Vec2(kTileGap);
     grid.padding = {.top = 20, .bottom = 30};
 
-    auto& manager = canvas.AddChild("DesignManager").Add<DesignManager>();
-    manager.designContainer = AddPopPanel(dialog, 3);
-    dialog.close->clicked.Subscribe(manager, &DesignManager::CloseDesignPopup);
-    return {manager, dialog.title};
+    return {AddDesignManager(canvas, AddPopPanel(dialog, 3), *dialog.close), dialog.title};
 }
 
 }  // namespace glimmora

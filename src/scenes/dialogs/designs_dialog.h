@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/designs/design_manager.h"
-#include "scenes/kit/basics.h"
+#include "scenes/kit/buttons.h"
 
 namespace glimmora {
 
@@ -13,6 +13,10 @@ struct DesignsDialogParts {
 
 /// The list of designs, closed.
 DesignsDialogParts AddDesignsDialog(SceneObject& canvas);
+
+/// For the lists of both layouts: the mark on the current design, and the manager of a popup.
+SceneObject& AddSelectionRing(SceneObject& tile, float radius);
+DesignManager& AddDesignManager(SceneObject& canvas, Panel& popup, Button& close);
 
 /// A picture that shows the scenery of whichever design it is given, rather than its empty sky.
 Image& AddDesignThumbnail(SceneObject& parent, std::string name, const kit::Place& place, float radius);

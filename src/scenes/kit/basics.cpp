@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ui/safe_area_fitter.h"
+#include "engine/localization/localized_label.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/canvas_scaler.h"
@@ -89,6 +90,11 @@ Label& AddParagraph(SceneObject& parent, std::string name, const Place& place, s
 Label& AddCaption(SceneObject& parent, std::string name, const Place& place, std::string text, float size) {
     Label& label = AddText(parent, std::move(name), place, std::move(text), size, kWhite);
     label.shadow = {.color = kInk.WithAlpha(0.5f), .offset = {0, -std::max(2.0f, size / 18)}};
+    return label;
+}
+
+Label& Localize(Label& label, LocalizedString entry) {
+    if (!entry.key.empty()) label.Object().Add<LocalizedLabel>(std::move(entry));
     return label;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/localization/string_tables.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -45,6 +46,8 @@ Label& AddParagraph(SceneObject& parent, std::string name, const Place& place, s
                     Color color = kInk);
 /// White with a soft shadow, for text that stands on a backdrop.
 Label& AddCaption(SceneObject& parent, std::string name, const Place& place, std::string text, float size);
+/// Makes the label follow an entry of the string tables; an empty entry leaves it to the caller.
+Label& Localize(Label& label, LocalizedString entry);
 
 /// Glimmers in the palette's light colours, thrown by `Emit`.
 ParticleEmitter& AddSparkles(SceneObject& parent, std::string name, const Place& place);

@@ -2,12 +2,10 @@
 
 #include "meta/menu/difficulty_labels.h"
 #include "meta/menu/menu_settings.h"
-#include "meta/themes/buy_theme_popup.h"
 #include "puzzle/words/language.h"
 #include "scenes/dialogs/pop_dialog.h"
 #include "scenes/dialogs/quit_dialog.h"
 #include "scenes/dialogs/settings_dialog.h"
-#include "scenes/kit/widgets.h"
 #include "scenes/menu/menu_parts.h"
 
 namespace glimmora {
@@ -17,44 +15,6 @@ using namespace kit;
 namespace {
 
 constexpr float kButtonMargin = 50;
-
-LaunchDailyGame& AddDailyButton(SceneObject& body, Difficulty difficulty, float top) {
-    const ButtonParts parts =
-        AddButton(body, DifficultyObjectName(difficulty), Place::TopStrip(top, 126, kButtonMargin),
-                  {.color = kGreen, .textSize = 40, .icon = Icon("gift")});
-    parts.icon->Object().name = "Gift";
-    const auto addMark = [&](std::string name, std::string_view icon) {
-        return &AddPicture(parts.content, std::move(name), parts.icon->Rect(), Icon(icon)).Object();
-    };
-    const auto addDetail = [&](std::string name) {
-        return &AddText(parts.content, std::move(name), Place::BottomStrip(12, 36, 104), "", 25, kWhite);
-    };
-
-    auto& launch = parts.Object().Add<LaunchDailyGame>();
-    launch.difficulty = difficulty;
-    launch.difficultyLabels = {parts.label};
-    launch.nameLift = 15;
-    launch.giftAvailable = parts.icon->Object();
-    launch.completedMarker = addMark("Completed", "check");
-    launch.lock = addMark("Lock", "lock");
-    launch.unlockedLabel = addDetail("Condition");
-    launch.bestScoreLabel = addDetail("Best");
-    parts.button.clicked.Subscribe(launch, &LaunchDailyGame::ButtonClicked);
-    return launch;
-}
-
-ThemeView& AddOfferedTheme(const DialogParts& dialog) {
-    auto& view = dialog.body.Add<ThemeView>();
-    view.nameLabels = {dialog.title};
-    SceneObject& plate =
-        AddPanel(dialog.body, "Plate", Place::Pinned(Anchor::kTop, {0, -36}, {250, 230}), kMist, 36).Object();
-    view.availableIcon =
-        AddPicture(plate, "Picture", Place::Centered({0, 12}, {170, 170}), Picture("sparkle"));
-    const CoinPillParts price = AddCoinPill(plate, "Price", Place::At(Anchor::kBottom, {0, -4}, {180, 66}));
-    price.root.Get<Image>()->color = kInk;
-    view.costLabel = price.amount;
-    return view;
-}
 
 }  // namespace
 
@@ -71,7 +31,10 @@ void AddDailyDialog(SceneObject& canvas, DailyPuzzleManager& daily) {
     daily.themeFormat = "<size=62%><color=#4A6089>{0}</color></size>\n{1}";
     float top = 166;
     for (const Difficulty difficulty : kDailyDifficulties) {
-        daily.buttons.emplace_back(AddDailyButton(dialog.body, difficulty, top));
+        const ButtonParts button =
+            AddButton(dialog.body, DifficultyObjectName(difficulty), Place::TopStrip(top, 126, kButtonMargin),
+                      {.color = kGreen, .textSize = 40, .icon = Icon("gift")});
+        daily.buttons.emplace_back(MakeDailyButton(button, difficulty));
         top += 148;
     }
     daily.countDownText =
@@ -103,21 +66,17 @@ void AddBuyThemeDialog(SceneObject& canvas, MenuManager& menu) {
     menu.themeBuyContainer = AddPopPanel(dialog, 3);
     dialog.close->clicked.Subscribe(menu, &MenuManager::CloseThemeBuyContainer);
 
-    auto& offer = dialog.root.Add<BuyThemePopup>();
-    offer.themesSettings = ThemeCatalogue();
-    offer.themeView = AddOfferedTheme(dialog);
+    const BuyThemePopup& offer = AddThemeOffer(dialog.body, dialog.title, 230);
 
     const Place message = Place::BottomStrip(176, 122, 40);
     const Place answer = Place::BottomStrip(40, 120, 80);
-    SceneObject& enough = dialog.body.AddChild("Enough");
-    offer.enoughContainer = enough;
+    SceneObject& enough = *offer.enoughContainer;
     menu.texts.purchaseQuestionTxt = AddParagraph(enough, "Question", message, "", 36);
     const ButtonParts buy = AddButton(enough, "Buy", answer, {});
-    Localize(*buy.label, "buy");
+    Localize(*buy.label, {"Menu", "buy"});
     buy.button.clicked.Subscribe(menu, &MenuManager::BuyTheme);
 
-    SceneObject& notEnough = dialog.body.AddChild("NotEnough");
-    offer.notEnoughContainer = notEnough;
+    SceneObject& notEnough = *offer.notEnoughContainer;
     menu.texts.notEnoughTxt = AddParagraph(notEnough, "Message", message, "", 36);
     const ButtonParts dismiss = AddButton(notEnough, "Dismiss", answer, {.color = kSky});
     menu.texts.closeTxt = dismiss.label;
@@ -140,7 +99,7 @@ void AddMenuSettingsDialog(SceneObject& canvas, MenuManager& menu, Button& entry
     dialog.sound.clicked.Subscribe(settings, &MenuSettings::ToggleSound);
     if (!dialog.extra) return;
     dialog.extra->Object().name = "Privacy";
-    Localize(*dialog.extra->label, "privacy");
+    Localize(*dialog.extra->label, {"Menu", "privacy"});
     dialog.extra->button.clicked.Subscribe(settings, &MenuSettings::OpenPrivacy);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "meta/daily/daily_puzzle_manager.h"
+#include "meta/designs/design_manager.h"
 #include "meta/menu/menu_manager.h"
-#include "meta/themes/themes_settings.h"
+#include "meta/themes/buy_theme_popup.h"
 #include "scenes/kit/buttons.h"
 
 // What the menus of both layouts are made with.
@@ -18,11 +19,21 @@ MenuControllers AddMenuControllers();
 /// The picture behind the menu, which the menu sizes and changes.
 Image& AddMenuBackdrop(SceneObject& canvas, const Sprite& picture);
 
-/// The wheel's screen, closed, and its opening by `entry`.
-void AddMenuWheel(SceneObject& canvas, MenuManager& menu, const kit::ButtonParts& entry);
+/// A round button with its caption underneath.
+struct Shortcut {
+    kit::ButtonParts parts;
+    Label& caption;
+};
+void ConnectDaily(const Shortcut& entry, DailyPuzzleManager& daily);
+void ConnectDesigns(const Shortcut& entry, DesignManager& designs, MenuManager& menu);
+/// The wheel's screen, closed.
+void AddMenuWheel(SceneObject& canvas, const Shortcut& entry, MenuManager& menu);
 
-/// Keeps the label showing an entry of the menu's string table.
-Label& Localize(Label& label, std::string key);
+/// Makes a button, whose icon is the gift, one difficulty of the daily popup.
+LaunchDailyGame& MakeDailyButton(const kit::ButtonParts& parts, Difficulty difficulty);
+
+/// The picture and price of the theme on offer at the top of a dialog's body, and its two pages, empty.
+BuyThemePopup& AddThemeOffer(SceneObject& body, Label& title, float pictureHeight);
 
 /// What the buttons of a difficulty are called, in every language, and their colour.
 inline std::string DifficultyObjectName(Difficulty difficulty) {
@@ -31,6 +42,9 @@ inline std::string DifficultyObjectName(Difficulty difficulty) {
 inline Color DifficultyColor(Difficulty difficulty) {
     return ByDifficulty(difficulty, kit::kGreen, kit::kSky, kit::kOrange, kit::kCoral);
 }
+
+/// The four difficulties side by side in their parent, each `inset` from the edges of its quarter.
+std::vector<std::pair<Difficulty, kit::Place>> DifficultyTabs(float inset);
 
 /// The icon of every theme.
 ThemesSettings ThemeCatalogue();

@@ -21,12 +21,6 @@ constexpr float kWidestButton = 560;
 constexpr float kShortcutSide = 120;
 constexpr float kShortcutPitch = 200;
 
-/// A round button with its caption underneath.
-struct Shortcut {
-    ButtonParts parts;
-    Label& caption;
-};
-
 Shortcut AddShortcut(SceneObject& page, std::string name, float x, Color color, std::string_view icon) {
     const ButtonParts parts = AddRoundButton(
         page, std::move(name), Place::Centered({x, -398}, Vec2(kShortcutSide)), color, Icon(icon));
@@ -76,32 +70,6 @@ SceneObject& AddInfiniteButton(SceneObject& page, MenuManager& menu) {
     return infinite.Object();
 }
 
-SceneObject& AddDailyEntry(SceneObject& canvas, const Shortcut& entry, DailyPuzzleManager& daily) {
-    Localize(entry.caption, "daily");
-    daily.dailyPuzzleButton = entry.parts.Object();
-    daily.giftDot = AddNoticeDot(entry.parts.Object(), "Dot").Object();
-    entry.parts.button.clicked.Subscribe(daily, [&daily] { daily.OpenPopup(true); });
-    AddDailyDialog(canvas, daily);
-    return entry.parts.Object();
-}
-
-SceneObject& AddWheelEntry(SceneObject& canvas, const Shortcut& entry, MenuManager& menu) {
-    Localize(entry.caption, "wheel");
-    menu.luckyWheelIcon = entry.parts.Object();
-    AddMenuWheel(canvas, menu, entry.parts);
-    return entry.parts.Object();
-}
-
-SceneObject& AddDesignEntry(SceneObject& canvas, const Shortcut& entry, MenuManager& menu) {
-    const DesignsDialogParts designs = AddDesignsDialog(canvas);
-    designs.manager.notification = AddNoticeDot(entry.parts.Object(), "Dot").Object();
-    designs.manager.selected.Subscribe(menu, &MenuManager::SetBackground);
-    entry.parts.button.clicked.Subscribe(designs.manager, &DesignManager::OpenDesignPopup);
-    menu.texts.designBtn = entry.caption;
-    menu.texts.designContainerTitle = designs.title;
-    return entry.parts.Object();
-}
-
 }  // namespace
 
 void BuildMenuScene() {
@@ -127,16 +95,24 @@ void BuildMenuScene() {
 
     // Without the wheel, the other two close the gap.
     const float x = GameSettingsSelector::ABTestLuckyWheelEnabled() ? kShortcutPitch : kShortcutPitch * 0.6f;
+    const Shortcut dailyEntry = AddShortcut(page, "OpenDaily", -x, kCoral, "calendar");
+    const Shortcut wheelEntry = AddShortcut(page, "OpenWheel", 0, kPink, "wheel");
+    const Shortcut designEntry = AddShortcut(page, "OpenDesigns", x, kTeal, "design");
     intro.popButtons = {
-        {AddLogo(page, {0, 408})},
-        {AddQuestButton(page, menu), true},
-        {AddThemesButton(page, menu), true},
-        {AddInfiniteButton(page, menu), true},
-        {AddDailyEntry(canvas, AddShortcut(page, "OpenDaily", -x, kCoral, "calendar"), daily)},
-        {AddWheelEntry(canvas, AddShortcut(page, "OpenWheel", 0, kPink, "wheel"), menu)},
-        {AddDesignEntry(canvas, AddShortcut(page, "OpenDesigns", x, kTeal, "design"), menu)},
+        {AddLogo(page, {0, 408})},           {AddQuestButton(page, menu), true},
+        {AddThemesButton(page, menu), true}, {AddInfiniteButton(page, menu), true},
+        {dailyEntry.parts.Object()},         {wheelEntry.parts.Object()},
+        {designEntry.parts.Object()},
     };
 
+    ConnectDaily(dailyEntry, daily);
+    AddDailyDialog(canvas, daily);
+    menu.luckyWheelIcon = wheelEntry.parts.Object();
+    AddMenuWheel(canvas, wheelEntry, menu);
+    const DesignsDialogParts designs = AddDesignsDialog(canvas);
+    ConnectDesigns(designEntry, designs.manager, menu);
+    menu.texts.designBtn = designEntry.caption;
+    menu.texts.designContainerTitle = designs.title;
     AddFreeModeDialog(canvas, menu);
     AddBuyThemeDialog(canvas, menu);
     AddMenuSettingsDialog(canvas, menu, settings);

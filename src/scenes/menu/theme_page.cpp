@@ -71,15 +71,12 @@ void AddDifficultyTabs(SceneObject& page, MenuManager& menu, ThemeList& list) {
     SceneObject& bar =
         AddPanel(page, "Difficulties", Place::TopStrip(kTabsTop, kTabsHeight, 15), kGlass, kTabRadius)
             .Object();
-    constexpr float kShare = 1.0f / kDifficulties.size();
-    float left = 0;
-    for (const Difficulty difficulty : kDifficulties) {
-        const Place slot{.size = {-12, -12}, .anchorMin = {left, 0}, .anchorMax = {left + kShare, 1}};
+    for (const auto& [difficulty, slot] : DifficultyTabs(6)) {
         const PlainButtonParts tab = AddPlainButton(bar, DifficultyObjectName(difficulty), slot);
-        tab.button.clicked.Subscribe(menu, [&menu, difficulty] { menu.ChoseThemeDifficulty(difficulty); });
+        tab.button.clicked.Subscribe(menu,
+                                     [&menu, chosen = difficulty] { menu.ChoseThemeDifficulty(chosen); });
         const std::string text = Language::GetDifficultyName(difficulty) + "\n" + GridSizeText(difficulty);
         list.difficultyTabs.emplace_back(AddTabText(tab.content, text, kWhite));
-        left += kShare;
     }
     list.themeSelector = AddPanel(bar, "Selector", Place::Fill(), kSun, kTabRadius - 6).Object();
     list.selectorLabel = AddTabText(*list.themeSelector, "", kInk);

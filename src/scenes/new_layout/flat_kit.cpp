@@ -1,7 +1,6 @@
 #include "scenes/new_layout/flat_kit.h"
 
 #include "core/ui/toggle_widgets.h"
-#include "engine/localization/localized_label.h"
 #include "engine/ui/canvas.h"
 #include "scenes/kit/dialog.h"
 
@@ -23,11 +22,6 @@ SceneObject& AddCanvas(std::string name) {
 
 Sprite DayBackdrop() {
     return kit::Backdrop("day");
-}
-
-Label& Localize(Label& label, LocalizedString entry) {
-    if (!entry.key.empty()) label.Object().Add<LocalizedLabel>(std::move(entry));
-    return label;
 }
 
 Label& AddText(SceneObject& parent, std::string name, const Place& place, LocalizedString entry, float size,

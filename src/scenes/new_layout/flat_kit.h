@@ -10,6 +10,7 @@
 /// day or any design, so text is ink on paper and never stands on the backdrop itself.
 namespace glimmora::flat {
 
+using kit::Localize;
 using kit::Place;
 
 inline constexpr float kCanvasHeight = 1920;
@@ -35,8 +36,6 @@ constexpr Color Tint(Color color) {
 SceneObject& AddCanvas(std::string name);
 Sprite DayBackdrop();
 
-/// Makes the label follow an entry of the string tables; an empty entry leaves it to the caller.
-Label& Localize(Label& label, LocalizedString entry);
 /// One line that shrinks to fit, and wrapping text.
 Label& AddText(SceneObject& parent, std::string name, const Place& place, LocalizedString entry, float size,
                Color color = kit::kInk);
