@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/async/delay.h"
+#include "engine/async/orphans.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
@@ -53,6 +54,7 @@ void Engine::RunFrame(double seconds) {
     world.RunFrame();
     Routines::Step();
     Delays::Step();
+    Orphans::CancelTasks();
     Tweens::Step();
 
     // Once more, so that nothing is drawn before it has started.

@@ -16,43 +16,65 @@ struct detail::TweenState {
         std::shared_ptr<TweenState> tween;
     };
 
+    static constexpr float kForever = std::numeric_limits<float>::infinity();
+
     explicit TweenState(Owner tweenOwner) : owner(std::move(tweenOwner)) {}
 
     bool IsLive() const { return !killed && owner.IsAlive(); }
+    bool IsPlaying() const { return IsLive() && !completed; }
 
-    float Length() const {
-        return repeats < 0 ? std::numeric_limits<float>::infinity()
-                           : delay + duration * static_cast<float>(repeats);
-    }
+    float Length() const { return repeats < 0 ? kForever : delay + duration * static_cast<float>(repeats); }
 
-    /// Shows the state at `time`, and makes the calls that are due on the way there.
+    /// Shows the state at `time`, and makes the calls that are due on the way there. Any of those calls may
+    /// kill or complete the tween, so each step asks whether it still plays.
     void Seek(float time) {
         const bool over = time >= Length();
-        if (!IsLive() || (completed && over) || (!started && time < delay)) return;
-        if (!std::exchange(started, true)) {
-            if (begin) apply = begin();
-            Call(onStart);
-        }
+        if (!IsLive() || time < delay || (completed && over)) return;
+        completed = false;
+        started = true;
+        if (begin) apply = std::exchange(begin, {})();
+        Call(std::exchange(onStart, {}));
 
-        const float passes = over || duration <= 0 ? static_cast<float>(std::max(repeats, 1))
-                                                   : std::max(time - delay, 0.0f) / duration;
+        const float passes =
+            over || duration <= 0 ? static_cast<float>(std::max(repeats, 1)) : (time - delay) / duration;
         const float pass = over ? passes - 1 : std::floor(passes);
-        // A long frame may skip the end of a pass, but the children's last calls must not be lost.
-        if (std::exchange(lastPass, pass) < pass && !yoyo) Show(1);
+        if (std::exchange(lastPass, pass) < pass && !yoyo) {
+            // A long frame may skip the end of a pass, but the children's last calls must not be lost.
+            Show(1);
+            RewindChildren(-kForever);
+        }
         const bool backwards = yoyo && std::fmod(pass, 2.0f) == 1;
         Show(Evaluate(ease, backwards ? 1 - (passes - pass) : passes - pass));
-        Call(onUpdate);
+        if (!IsPlaying()) return;
 
         completed = over;
+        Call(onUpdate);
         if (over) Call(onComplete);
     }
 
     void Show(float progress) {
-        if (apply && IsLive()) apply(progress);
-        for (std::size_t i = 0; i < children.size() && IsLive(); ++i) {
+        if (apply && IsPlaying()) apply(progress);
+        if (progress != 1) RewindChildren(progress * duration);
+        for (std::size_t i = 0; i < children.size() && IsPlaying(); ++i) {
             const Child child = children[i];
             child.tween->Seek(progress == 1 ? child.tween->Length() : progress * duration - child.start);
         }
+    }
+
+    /// Undoes the children that start after `time`, last first: several may move one value.
+    void RewindChildren(float time) {
+        for (std::size_t i = children.size(); i-- > 0 && IsPlaying();) {
+            const Child child = children[i];
+            if (time - child.start < child.tween->delay) child.tween->Rewind();
+        }
+    }
+
+    void Rewind() {
+        if (!IsLive() || !std::exchange(started, false)) return;
+        completed = false;
+        lastPass = 0;
+        if (apply) apply(0);
+        RewindChildren(-kForever);
     }
 
     void Call(const std::function<void()>& callback) const {
@@ -100,7 +122,7 @@ void Edit(const std::weak_ptr<State>& handle, Change change) {
 }
 
 bool PlaysItself(const State& state) {
-    return state.IsLive() && !state.completed && !state.inSequence;
+    return state.IsPlaying() && !state.inSequence;
 }
 
 }  // namespace
@@ -152,7 +174,7 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
 
 bool Tween::IsActive() const {
     const auto state = _state.lock();
-    return state && state->IsLive() && !state->completed;
+    return state && state->IsPlaying();
 }
 
 void Tween::Kill() const {

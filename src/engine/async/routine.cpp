@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/async/deadline.h"
+#include "engine/async/orphans.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 
@@ -88,11 +89,17 @@ void Routines::Stop(const Owner& owner) {
 }
 
 void Routines::Step() {
-    // The copy also keeps the ended ones until the list is whole again: their locals may start others.
+    // A copy, since routines start others.
     const auto current = runs;
     for (const auto& run : current) {
         if (!run->IsOver() && run->deadline.IsReached()) run->Step();
     }
+    Orphans::DropRoutines();
+}
+
+void Orphans::DropRoutines() {
+    // Kept until the list is whole again: their locals may start others.
+    const auto kept = runs;
     std::erase_if(runs, [](const auto& run) { return run->IsOver(); });
 }
 

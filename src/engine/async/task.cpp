@@ -1,15 +1,21 @@
 #include "engine/async/task.h"
 
-#include <unordered_set>
+#include <algorithm>
 #include <utility>
 
+#include "engine/async/orphans.h"
 #include "engine/base/log.h"
 
 namespace glimmora {
 namespace {
 
-/// The coroutines that have suspended and not ended, so that shutting down can free them.
-std::unordered_set<detail::TaskFrame*> waitingFrames;
+struct WaitingFrame {
+    Owner owner;
+    std::coroutine_handle<> coroutine;
+};
+
+/// The coroutines that have suspended and not ended, oldest first.
+std::vector<WaitingFrame> waitingFrames;
 bool droppingFrames = false;
 
 TaskStatus StatusOf(const std::exception_ptr& failure) {
@@ -42,13 +48,12 @@ TaskFrame::TaskFrame(std::shared_ptr<TaskState> state, Owner owner)
 // The task ends here rather than in the body, so that its locals are gone before anybody hears of it.
 TaskFrame::~TaskFrame() {
     Untrack();
-    waitingFrames.erase(this);
+    std::erase_if(waitingFrames, [this](const WaitingFrame& frame) { return frame.coroutine == _self; });
     _state->Finish(_outcome ? *_outcome : std::make_exception_ptr(Cancelled()));
 }
 
 void TaskFrame::SuspendOn(TaskState& awaited, std::coroutine_handle<> self) {
-    _self = self;
-    waitingFrames.insert(this);
+    if (!std::exchange(_self, self)) waitingFrames.push_back({_owner, self});
     awaited.continuations.emplace_back([frame = Ref(this)] {
         if (frame) frame->_owner.IsAlive() ? frame->_self.resume() : frame->_self.destroy();
     });
@@ -56,11 +61,21 @@ void TaskFrame::SuspendOn(TaskState& awaited, std::coroutine_handle<> self) {
 
 void TaskFrame::DropAll() {
     droppingFrames = true;
-    while (!waitingFrames.empty()) (*waitingFrames.begin())->_self.destroy();
+    while (!waitingFrames.empty()) waitingFrames.back().coroutine.destroy();
     droppingFrames = false;
 }
 
 }  // namespace detail
+
+void Orphans::CancelTasks() {
+    const auto isOrphan = [](const WaitingFrame& frame) { return !frame.owner.IsAlive(); };
+    // Searched anew each time, since ending one resumes its waiters.
+    while (true) {
+        const auto orphan = std::ranges::find_if(waitingFrames, isOrphan);
+        if (orphan == waitingFrames.end()) return;
+        orphan->coroutine.destroy();
+    }
+}
 
 void AnyTask::OnDone(std::function<void()> continuation) const {
     if (IsDone()) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/async/orphans.h"
 #include "engine/base/log.h"
 #include "engine/scene/template.h"
 
@@ -123,6 +124,15 @@ void World::FreeDestroyed() {
     for (const auto& object : std::exchange(_doomedObjects, {})) {
         if (object) objects.push_back(object->Detach());
     }
+    for (const auto& object : objects) UntrackTree(*object);
+    // While their owners can still be touched by their locals.
+    Orphans::DropRoutines();
+    Orphans::CancelTasks();
+}
+
+void World::UntrackTree(SceneObject& object) {
+    object.Untrack();
+    for (const auto& child : object._children) UntrackTree(*child);
 }
 
 void World::UnloadScene() {

@@ -43,6 +43,7 @@ private:
     static void Complete(Component& component);
     static void MarkDoomed(SceneObject& object);
     void FreeDestroyed();
+    static void UntrackTree(SceneObject& object);
     template <class Call>
     void ForEachRunning(Call call);
 

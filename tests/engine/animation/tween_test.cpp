@@ -73,5 +73,36 @@ TEST_F(Tweening, AYoyoComesBackAndAKilledTweenStaysWhereItIs) {
     EXPECT_NEAR(object.rect.position.y, 5, 0.01);
 }
 
+TEST_F(Tweening, EveryPassOfARepeatedSequencePlaysLikeTheFirst) {
+    int passes = 0;
+    Sequence(object)
+        .AppendCallback([&] { ++passes; })
+        .Append(Tweens::MoveX(object, 10, 1).Eased(Ease::Linear))
+        .Append(Tweens::MoveX(object, 0, 1).Eased(Ease::Linear))
+        .Repeated(-1);
+    for (int pass = 1; pass <= 3; ++pass) {
+        engine.RunSeconds(0.25);
+        EXPECT_NEAR(object.rect.position.x, 2.5f, 0.01) << pass;
+        EXPECT_EQ(passes, pass);
+        engine.RunSeconds(1);
+        EXPECT_NEAR(object.rect.position.x, 7.5f, 0.01) << pass;
+        engine.RunSeconds(0.75);
+    }
+}
+
+TEST_F(Tweening, CompletingATweenFromItsOwnCallbackEndsItOnce) {
+    int completions = 0;
+    const Sequence sequence(object);
+    sequence.AppendCallback([&] { sequence.Complete(); }).Append(Tweens::MoveX(object, 10, 1));
+    const Tween plain = Tweens::MoveY(object, 10, 1);
+    plain.OnUpdate([&] { plain.Complete(); });
+    for (const Tween& tween : {Tween(sequence), plain}) tween.OnComplete([&] { ++completions; });
+
+    engine.RunFrames();
+    EXPECT_EQ(object.rect.position, Vec2(10));
+    engine.RunSeconds(2);
+    EXPECT_EQ(completions, 2);
+}
+
 }  // namespace
 }  // namespace glimmora

@@ -124,5 +124,42 @@ TEST_F(Async, RacesAndCancelledDelays) {
     EXPECT_EQ(interrupted.Status(), TaskStatus::Cancelled);
 }
 
+/// Waits for ever, with locals that touch their component when they end.
+class Waiter : public Component {
+public:
+    explicit Waiter(std::vector<std::string>& ended) : _ended(ended) {}
+    ~Waiter() override { _ended.emplace_back("component"); }
+
+    Routine Idle() {
+        const auto local = NoteEnd("routine");
+        co_await Seconds(100);
+    }
+    Task<> Await() {
+        const auto local = NoteEnd("task");
+        const Task<> never = _never.GetTask();
+        co_await never;
+    }
+
+private:
+    std::shared_ptr<void> NoteEnd(const char* name) {
+        return {nullptr, [this, name](void*) { _ended.emplace_back(name); }};
+    }
+
+    std::vector<std::string>& _ended;
+    Completion<> _never;
+};
+
+TEST_F(Async, ALoadEndsAComponentsCoroutinesBeforeFreeingIt) {
+    std::vector<std::string> ended;
+    auto& waiter = host.Object().Add<Waiter>(ended);
+    waiter.StartRoutine(waiter.Idle());
+    const Task<> task = waiter.Await();
+    Scenes::Register("Empty", [] {});
+    Scenes::Load("Empty");
+    engine.RunFrames();
+    EXPECT_EQ(task.Status(), TaskStatus::Cancelled);
+    EXPECT_THAT(ended, ElementsAre("routine", "task", "component"));
+}
+
 }  // namespace
 }  // namespace glimmora

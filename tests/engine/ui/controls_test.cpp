@@ -113,6 +113,14 @@ TEST_F(Controls, ADragScrollsAListWithoutPressingItsRowsAndComesToRestInside) {
     Input::TurnWheel(100, kMiddle);
     engine.RunFrames();
     EXPECT_EQ(scroll.Offset(), 0);
+
+    // A finger stops a gliding list, also when it lands on a row.
+    Drag(kMiddle, kMiddle + Vec2(0, 200));
+    const float caught = scroll.Offset();
+    ASSERT_NE(Pointer::HitTest(kMiddle), &scroll);
+    Input::PressFinger(kMiddle);
+    engine.RunFrames(10);
+    EXPECT_EQ(scroll.Offset(), caught);
 }
 
 TEST_F(Controls, AGridPlacesItsActiveChildrenInRows) {

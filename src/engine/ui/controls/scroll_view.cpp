@@ -1,6 +1,7 @@
 #include "engine/ui/controls/scroll_view.h"
 
 #include "engine/base/clock.h"
+#include "engine/input/input.h"
 
 namespace glimmora {
 namespace {
@@ -14,6 +15,14 @@ constexpr float kStretch = 0.35f;
 constexpr float kWheelStep = 0.14f;
 constexpr float kRestSpeed = 8;
 constexpr float kRestDistance = 0.5f;
+
+/// Whether the finger has just come down on the handler, or on a control inside it.
+bool IsCaught(const DragHandler& handler) {
+    const std::optional<Touch>& touch = Input::Raw().touch;
+    if (!touch || touch->phase != Touch::Phase::Began) return false;
+    const PointerHandler* hit = Pointer::HitTest(touch->position);
+    return hit && hit->FindDragHandler() == &handler;
+}
 
 }  // namespace
 
@@ -47,6 +56,7 @@ void ScrollView::OnWheel(float notches) {
 
 void ScrollView::OnFrame() {
     if (_dragging || !content) return;
+    if (IsCaught(*this)) _velocity = 0;
     const float delta = Clock::RealDelta();
     float& offset = content->rect.position.y;
     offset += _velocity * delta;

@@ -17,7 +17,6 @@ public:
     /// Jumps there, within the ends.
     void ScrollTo(float offset);
 
-    void OnPress() override { _velocity = 0; }
     void OnBeginDrag(Vec2 position) override;
     void OnDrag(Vec2 position) override;
     void OnEndDrag() override { _dragging = false; }
