@@ -86,7 +86,6 @@ ResultsParts AddResultsScreen(SceneObject& parent) {
     root.SetActive(false);
     kit::AddShade(root, "Veil", kit::kPaper).Object().Add<Veil>();
     auto& screen = root.Add<WinScreen>();
-    AddHeadline(root, screen);
 
     SceneObject& column = root.AddChild("Rows", Place::Centered({0, -150}, {kRowWidth, 1160}));
     column.Add<StackLayout>(StackLayout::Axis::Vertical, 52.0f);
@@ -112,6 +111,7 @@ ResultsParts AddResultsScreen(SceneObject& parent) {
     const kit::ButtonParts next =
         AddButton(column, "Next", buttonPlace, {.text = NextText(), .textSize = kTitleText});
     screen.nextButtons = {next.Object()};
+    AddHeadline(root, screen);
     return {screen, coin, amount, reward, next};
 }
 

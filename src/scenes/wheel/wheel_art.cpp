@@ -23,12 +23,10 @@ Image& AddDisc(SceneObject& parent, std::string name, Vec2 position, float radiu
                          kit::kRound);
 }
 
-/// Follows the wheel: lights run round the rim, the pins keep their places between the pieces, and a fast
-/// wheel throws sparks off the flap.
+/// Follows a turning wheel: lights run round the rim, and each pin strikes sparks off the flap.
 class WheelEffects : public Component {
 public:
     Ref<SceneObject> pieces;
-    Ref<SceneObject> pins;
     Ref<WheelStopper> flap;
     Ref<ParticleEmitter> sparks;
     std::vector<Ref<Image>> glows;
@@ -39,7 +37,7 @@ private:
         constexpr float kBulbsPerWave = 4;
         const float rotation = pieces->rect.rotation;
         float phase = -rotation / kDegreesPerBulb;
-        const bool isTurning = std::exchange(pins->rect.rotation, rotation) != rotation;
+        const bool isTurning = std::exchange(_lastRotation, rotation) != rotation;
         for (const Ref<Image>& glow : glows) {
             const float wave = 0.5f + 0.5f * std::cos(2 * kPi * phase++ / kBulbsPerWave);
             glow->color.a = isTurning ? wave : 0.55f;
@@ -47,6 +45,7 @@ private:
         if (std::exchange(_wasTouched, flap->IsPlay()) && !flap->IsPlay()) sparks->Emit(2);
     }
 
+    float _lastRotation = 0;
     bool _wasTouched = false;
 };
 
@@ -62,18 +61,17 @@ void AddRim(SceneObject& wheel, Color color, WheelEffects& effects) {
     }
 }
 
-SceneObject& AddPins(SceneObject& wheel) {
-    SceneObject& pins = wheel.AddChild("Pins");
+void AddPins(SceneObject& disc) {
+    SceneObject& pins = disc.AddChild("Pins");
     for (int pin = 0; pin < kWheelPieces; ++pin) {
         const float angle = kPieceAngle * (static_cast<float>(pin) + 0.5f);
         Place spoke = Place::Centered(OnCircle(kFaceRadius / 2, angle), {6, kFaceRadius});
         spoke.rotation = angle;
         kit::AddPanel(pins, "Spoke", spoke, kit::kPaper);
         SceneObject& head =
-            AddDisc(pins, "Pin", OnCircle(kFaceRadius - 10, angle), 14, kit::Darker(kit::kSun)).Object();
-        AddDisc(head, "Head", {}, 10, kit::kSun);
+            AddDisc(pins, "Pin", OnCircle(kFaceRadius - 10, angle), 16, kit::Darker(kit::kSun)).Object();
+        AddDisc(head, "Head", {}, 12, kit::kSun);
     }
-    return pins;
 }
 
 void AddHub(SceneObject& wheel, Color color, const Sprite& icon) {
@@ -93,10 +91,10 @@ WheelArt AddWheelArt(SceneObject& parent, Vec2 position, Color rimColor, const S
     AddRim(wheel, rimColor, effects);
     SceneObject& pieces = wheel.AddChild("Pieces");
     effects.pieces = pieces;
-    kit::AddPicture(wheel, "Shading", Place::Centered({}, Vec2(2 * kFaceRadius)),
+    kit::AddPicture(pieces, "Shading", Place::Centered({}, Vec2(2 * kFaceRadius)),
                     kit::Picture("Wheel/shading"));
-    AddDisc(wheel, "InnerEdge", {}, kFaceRadius + 5, kit::kSun).borderWidth = 8;
-    effects.pins = AddPins(wheel);
+    AddDisc(pieces, "InnerEdge", {}, kFaceRadius + 5, kit::kSun).borderWidth = 8;
+    AddPins(pieces);
     AddHub(wheel, rimColor, hubIcon);
 
     effects.sparks = kit::AddSparkles(wheel, "Sparks", Place::Centered({24, kFaceRadius - 10}, {}));
@@ -117,6 +115,8 @@ PieceWheelObject& AddWheelPiece(SceneObject& parent) {
     Place place = Place::Centered({}, {kFaceRadius * 0.78125f, kFaceRadius});
     place.pivot = Anchor::kBottom;
     SceneObject& object = parent.AddChild("Piece", place);
+    // Under the pins.
+    object.SetSiblingIndex(0);
     auto& piece = object.Add<PieceWheelObject>();
     piece.backgroundImage = object.Add<Image>();
     piece.rewardIcon = kit::AddPicture(object, "Icon", Place::At(Anchor::kBottom, {0, 208}, {92, 92}), {});
@@ -128,8 +128,8 @@ PieceWheelObject& AddWheelPiece(SceneObject& parent) {
 WheelLook StandardWheelLook() {
     return {.CustomBackgrounds = true,
             .Backgrounds = {kit::Picture("Wheel/piece")},
-            .CustomBackgroundColors = {kit::kCoral, kit::kSky, kit::kPink, kit::kGreen, kit::kViolet,
-                                       kit::kTeal, kit::kOrange, Color::Hex(0x3558C9)},
+            .CustomBackgroundColors = {kit::kCoral, kit::kSky, kit::kPink, kit::kGreen, kit::kOrange,
+                                       Color::Hex(0x3558C9), kit::kTeal, kit::kViolet},
             .categoryIcons = {{RewardEnum::Money, kit::Picture("coin")},
                               {RewardEnum::Hint, PerkPicture(Perk::Hint)},
                               {RewardEnum::Reveal, PerkPicture(Perk::Reveal)},

@@ -1,6 +1,8 @@
 #include "scenes/wheel/wheel_screen.h"
 
 #include "engine/base/strings.h"
+#include "engine/input/input.h"
+#include "engine/scene/pause.h"
 #include "meta/audio/audio_manager.h"
 #include "meta/wheel/wheel_animation.h"
 #include "meta/wheel/wheel_controller.h"
@@ -20,6 +22,16 @@ constexpr Vec2 kWheelPosition{0, -10};
 constexpr Place SpinButtonPlace() {
     return {.position = {0, -450}, .size = {440, 140}};
 }
+
+/// Keeps the back key from the menu underneath, and makes it press whichever back button is shown.
+class BackKey : public InputCapture {
+    void OnFrame() override {
+        // During a pause an ad is in front.
+        if (!Input::Raw().back || Pause::IsActive()) return;
+        const WheelController& wheel = *Object().Get<WheelController>();
+        (wheel.premiumWheel.page->IsActive() ? wheel.premiumWheel : wheel.normalWheel).backButton->OnTap();
+    }
+};
 
 std::string Text(std::string key) {
     return LocalizedString{"Wheel", std::move(key)}.Text();
@@ -158,6 +170,7 @@ SceneObject& AddWheelScreen(SceneObject& parent, std::function<void()> onBack) {
     screen.rect.scale = Vec2(scale);
     screen.SetActive(false);
     kit::AddBackdrop(screen, kit::Backdrop("dusk")).Object().Add<TouchBlocker>();
+    screen.Add<BackKey>();
 
     auto& wheel = screen.Add<WheelController>();
     wheel.PiecesOfWheel = Prizes();

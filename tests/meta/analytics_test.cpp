@@ -1,0 +1,103 @@
+#include "meta/analytics/analytics.h"
+
+#include <gmock/gmock.h>
+
+#include "clients/clients.h"
+#include "engine/platform/prefs.h"
+#include "meta/analytics/ferrow_manager.h"
+#include "puzzle/state/static_data.h"
+#include "support/engine_test.h"
+
+namespace glimmora {
+namespace {
+
+/// Writes each event as one line; a real number has a decimal point.
+class EventLines : public IAnalyticsClient {
+public:
+    std::vector<std::string> lines;
+
+    void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override {
+        std::string& line = lines.emplace_back(name);
+        for (const auto& [key, value] : parameters) {
+            line +=
+                " " + key + "=" + std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+            if (std::holds_alternative<double>(value)) line += ".0";
+        }
+    }
+    Task<DependencyStatus> CheckDependencies() override { co_return DependencyStatus::Available; }
+    Task<std::string> GetAppInstanceId() override { co_return ""; }
+    std::string Version() const override { return {}; }
+    void SetCollectionEnabled(bool) override {}
+    void SetUserId(const std::string&) override {}
+    void SetUserProperty(const std::string&, const std::string&) override {}
+};
+
+class StudioAnalytics : public EngineTest {
+protected:
+    Ferrow::Analytics& Start() {
+        Clients::Installed().analytics = events;
+        FerrowManager::Initialize();
+        return *Ferrow::Analytics::instance;
+    }
+
+    std::shared_ptr<EventLines> events = std::make_shared<EventLines>();
+};
+
+TEST_F(StudioAnalytics, LevelEventsCarryTheCountsOfEarlierRuns) {
+    Prefs::SetString("ferrowdata", R"({"installDate":"2025-01-02","sessionCount":4})");
+    Prefs::SetString("levelAttempts", R"({"keys":["9","7","7"],"values":[1,5,1]})");
+    Prefs::SetString("bonusUsedPerLevel", R"({"keys":["7"],"values":[1]})");
+    Prefs::SetString("bonusUsedByTypePerLevel", R"({"keys":["7"],"values":[{"hint":1}]})");
+    StaticData::levelProgression.numberHiddenWords[7] = 3;
+    StaticData::SetLevel(7);
+    Ferrow::Analytics& analytics = Start();
+
+    engine.RunSeconds(2);
+    analytics.GameStartedEvent();
+    for (const char* perk : {"hint", "rotate", "Hint"}) analytics.BonusUsed(7, perk);
+    engine.RunSeconds(12.2);
+    analytics.GameAbortedEvent();
+    StaticData::SetLevel(8);
+    analytics.GameCompletedEvent();
+
+    const std::string outcome =
+        " playtime_level=12.0 level_id=7 attempt_number=2 bonus_used_total=4 reveal_perk_used=0 "
+        "hint_perk_used=2"
+        " simplify_perk_used=0 grid_rotate_perk_used=1 nb_hidden_words=3";
+    EXPECT_THAT(events->lines,
+                testing::ElementsAre("level_start playtime=2.0 level_id=7 nb_hidden_words=3 attempt_number=2",
+                                     "level_quit" + outcome, "level_end" + outcome));
+    EXPECT_EQ(Prefs::GetString("ferrowdata"), R"({"installDate":"2025-01-02","sessionCount":5})");
+    EXPECT_EQ(Prefs::GetString("levelAttempts"), R"({"keys":["9","7"],"values":[1,2]})");
+    EXPECT_EQ(Prefs::GetString("bonusUsedByTypePerLevel"),
+              R"({"keys":["7"],"values":[{"hint":2,"reveal":0,"simplify":0,"rotate":1}]})");
+}
+
+TEST_F(StudioAnalytics, UnreadableRecordsAreReportedAndStartEmpty) {
+    Prefs::SetString("ferrowdata", "{");
+    Prefs::SetString("levelAttempts", R"({"keys":["1","2"],"values":[3]})");
+    Prefs::SetString("bonusUsedPerLevel", R"({"keys":["1"],"values":["many"]})");
+    Prefs::SetInt("bonusUsedByTypePerLevel", 5);
+    const Ferrow::Analytics& analytics = Start();
+
+    EXPECT_EQ(log.Lines("cannot be read").size(), 4u);
+    EXPECT_EQ(analytics.GetLevelAttempts("1"), 0);
+    EXPECT_EQ(analytics.GetBonusUsedForLevel("1"), 0);
+    EXPECT_EQ(Prefs::GetString("ferrowdata"), R"({"installDate":"2026-03-01","sessionCount":1})");
+}
+
+TEST_F(StudioAnalytics, FirstRemoteConfigurationCountsAndABadNumberKeepsItsDefault) {
+    Ferrow::Analytics& analytics = Start();
+    EXPECT_FALSE(FerrowManager::IsRemoteConfigReady());
+    analytics.RemoteConfigCallback(R"({"start_coins": "40", "start_hints": "lots"})");
+    analytics.RemoteConfigCallback(R"({"start_reveals": "1"})");
+
+    EXPECT_TRUE(FerrowManager::IsRemoteConfigReady());
+    EXPECT_EQ(FerrowManager::GetRemoteInt("start_coins", 6), 40);
+    EXPECT_EQ(FerrowManager::GetRemoteInt("start_hints", 6), 6);
+    EXPECT_EQ(FerrowManager::GetRemoteInt("start_reveals", 6), 6);
+    EXPECT_EQ(log.Lines("not a number").size(), 1u);
+}
+
+}  // namespace
+}  // namespace glimmora
