@@ -116,8 +116,11 @@ std::optional<WordSeeker::Stroke> WordSeeker::Locate(const std::string& word) co
 
 WordSeeker::Stroke WordSeeker::Find(const std::string& word) {
     WaitUntilReady();
-    const std::optional<Stroke> stroke = Locate(word);
-    if (!stroke) throw std::runtime_error(fmt::format("The grid does not show \"{}\".", word));
+    // The grid cannot be read while most of its letters are still swelling from earlier finds.
+    std::optional<Stroke> stroke;
+    if (!_driver.WaitUntil([&] { return (stroke = Locate(word)).has_value(); }, kPatienceSeconds)) {
+        throw std::runtime_error(fmt::format("The grid does not show \"{}\".", word));
+    }
     _driver.Drag(stroke->from, stroke->to);
     _tried.insert(word);
     return *stroke;

@@ -1,0 +1,70 @@
+#include "board/ending/grid_outcome.h"
+
+#include <nlohmann/json.hpp>
+
+#include "clients/local/local_clients.h"
+#include "meta/analytics/analytics.h"
+#include "meta/analytics/ferrow_manager.h"
+#include "puzzle/state/static_data.h"
+#include "support/engine_test.h"
+
+namespace glimmora {
+namespace {
+
+class WonGrid : public EngineTest {
+protected:
+    WonGrid() {
+        InstallLocalClients(Json::object());
+        FerrowManager::Initialize();
+    }
+};
+
+TEST_F(WonGrid, AQuestLevelEarnsItsStepAndItsOffer) {
+    struct Case {
+        int level, playerLevel;
+        bool offersMultiplier;
+        int design, progress;
+    };
+    StaticData::mode = Mode::Quest;
+    for (const Case& c : {Case{4, 4, false, 1, 4},
+                          {5, 5, true, 1, 5},
+                          {20, 20, false, 2, 10},
+                          {21, 21, true, 3, 1},
+                          {12, 15, false, 0, 0},
+                          {610, 610, false, 61, 10},
+                          {620, 620, true, 0, 0}}) {
+        SCOPED_TRACE(c.level);
+        StaticData::playerData = {.level = c.playerLevel};
+        StaticData::SetLevel(c.level);
+
+        const GridOutcome outcome = SettleWonGrid(9, 0);
+        const auto step = outcome.designStep.value_or(GridOutcome::DesignStep{});
+        EXPECT_EQ(outcome.offersMultiplier, c.offersMultiplier);
+        EXPECT_EQ(step.design, c.design);
+        EXPECT_EQ(step.progress, c.progress);
+        EXPECT_EQ(StaticData::playerData.coins, 18);
+        EXPECT_EQ(StaticData::playerData.level, std::max(c.level + 1, c.playerLevel));
+        EXPECT_EQ(StaticData::Level(), c.level + 1);
+    }
+}
+
+TEST_F(WonGrid, RemoteAmountsApplyOnlyWhenTheyAreNumbers) {
+    Ferrow::Analytics::instance->RemoteConfigCallback(
+        R"({"coins_per_word": "many", "daily_challenge_coins": "7:lots:9"})");
+    StaticData::mode = Mode::Free;
+    EXPECT_EQ(SettleWonGrid(6, 0).coinsWon, 12);
+
+    StaticData::mode = Mode::Daily;
+    for (const auto& [difficulty, coins] : {std::pair(Difficulty::Easy, 7),
+                                            {Difficulty::Medium, 50},
+                                            {Difficulty::Hard, 0},
+                                            {Difficulty::Pro, 9}}) {
+        StaticData::difficulty = difficulty;
+        const GridOutcome outcome = SettleWonGrid(6, 60.5f);
+        EXPECT_EQ(outcome.coinsWon, coins);
+        EXPECT_EQ(outcome.seconds, 60);
+    }
+}
+
+}  // namespace
+}  // namespace glimmora

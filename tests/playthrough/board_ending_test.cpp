@@ -1,0 +1,180 @@
+#include <nlohmann/json.hpp>
+
+#include "board/board.h"
+#include "engine/platform/prefs.h"
+#include "engine/scene/scenes.h"
+#include "playthrough/board_playthrough.h"
+#include "puzzle/state/static_data.h"
+
+namespace glimmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using BoardEnding = BoardPlaythrough;
+INSTANTIATE_ON_BOTH_LAYOUTS(BoardEnding);
+
+constexpr int kStartCoins = 300;
+
+Board& OpenBoard() {
+    return dynamic_cast<Board&>(*AGameManager::Instance);
+}
+
+std::array<int, 3> SavedBestTimes() {
+    return DailyPuzzleData::FromJson(Prefs::GetString("dailypuzzledata")).best;
+}
+
+TEST_P(BoardEnding, QuestLevelsFollowOneAnotherAndTheTenthEarnsADesign) {
+    Player& player = LaunchQuest(PlayerAt(1));
+    int coins = kStartCoins;
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE(level);
+        const int pay = 2 * static_cast<int>(OpenBoard()._Words.size());
+        WordSeeker(player).FindAll();
+        EXPECT_EQ(SavedPlayer().coins, coins += pay);
+        EXPECT_EQ(SavedPlayer().level, level + 1);
+        player.WaitForText(fmt::format("+{}", pay));
+        if (level == 10) break;
+        player.TapButton("Next");
+        WaitForNewBoard(player);
+    }
+    EXPECT_EQ(player.Outbox("analytics", "level_start").size(), 10u);
+    EXPECT_EQ(player.Outbox("analytics", "level_end").size(), 10u);
+
+    player.TapButton("Collect");
+    player.Wait(1);
+    if (!setup.newLayout) {
+        EXPECT_TRUE(player.HasText("0 / 10"));
+        EXPECT_TRUE(Prefs::Has("notifybg"));
+        EXPECT_TRUE(player.CanPress("DesignButton"));
+    }
+    player.TapButton("Next");
+    WaitForNewBoard(player);
+    EXPECT_EQ(StaticData::Level(), 11);
+}
+
+TEST_P(BoardEnding, AThemeWinIsCountedAndLeadsToAnotherGrid) {
+    Player& player = Launch(PlayerAt(3));
+    OpenGrid(player, Mode::Theme, Difficulty::Medium, "cars");
+    const std::vector<std::string> firstWords = OpenBoard()._WordStrings;
+    WordSeeker(player).FindAll();
+    EXPECT_EQ(SavedPlayer().Wins("cars", Difficulty::Medium), 1);
+    EXPECT_EQ(SavedPlayer().coins, kStartCoins + 18);
+    EXPECT_EQ(SavedPlayer().level, 3);
+
+    player.TapButton("Next");
+    WaitForNewBoard(player);
+    EXPECT_NE(OpenBoard()._WordStrings, firstWords);
+    player.TapButton("ThemesButton");
+    player.WaitForScene(MenuScene());
+}
+
+TEST_P(BoardEnding, LeavingAWonGridDoesNotSolveTheNextOne) {
+    Player& player = LaunchQuest(PlayerAt(8));
+    WordSeeker(player).FindAll();
+    if (setup.newLayout) {
+        OpenBoard().exits.BackBtn();
+    } else {
+        player.Wait(2);
+        player.Back();
+    }
+    player.WaitForScene(MenuScene());
+    player.RunFrame();
+    EXPECT_THAT(StaticData::levelProgression.foundWords, IsEmpty());
+}
+
+TEST_P(BoardEnding, AFreeGridAsksBeforeItIsLeftAndPaysOnlyOnce) {
+    Player& player = Launch(PlayerAt(3));
+    OpenGrid(player, Mode::Free, Difficulty::Easy);
+    WordSeeker seeker(player);
+    player.TapButton("Back");
+    EXPECT_FALSE(OpenBoard().canHighLightWords());
+    player.TapButton("Cancel");
+    seeker.FindAll();
+
+    player.Wait(2);
+    OpenBoard().exits.BackBtn();
+    player.TapButton("Cancel");
+    player.Wait(1);
+    EXPECT_FALSE(OpenBoard().canHighLightWords());
+    OpenBoard().Win();
+    OpenBoard().TimeOutDailyPuzzle();
+    EXPECT_EQ(StaticData::playerData.coins, kStartCoins + 12);
+    EXPECT_EQ(player.Outbox("analytics", "infinite_complete").size(), 1u);
+
+    player.TapButton("Next");
+    WaitForNewBoard(player);
+    OpenBoard().TimeOutDailyPuzzle();
+    EXPECT_TRUE(OpenBoard().canHighLightWords());
+    player.TapButton("Back");
+    player.TapButton("Confirm");
+    player.WaitForScene(MenuScene());
+    EXPECT_EQ(player.Outbox("analytics", "infinite_exit").size(), 1u);
+}
+
+TEST_P(BoardEnding, ADailyPuzzlePaysItsFirstWinAndKeepsTheBestTime) {
+    Player& player = Launch(PlayerAt(3));
+    const auto winAfter = [&](double seconds) {
+        OpenGrid(player, Mode::Daily, Difficulty::Medium);
+        player.Wait(seconds);
+        WordSeeker(player).FindAll();
+        const int taken = RoundToInt(Scenes::TimeSinceLoad());
+        // Long enough for a countdown that had not stopped to run out.
+        player.Wait(120);
+        const bool cheered = player.HasText("NEW BEST TIME!");
+        player.TapButton("Next");
+        player.WaitForScene(MenuScene());
+        EXPECT_EQ(SavedPlayer().coins, kStartCoins + 50);
+        EXPECT_EQ(SavedBestTimes()[1] == taken, cheered);
+        return cheered;
+    };
+    EXPECT_TRUE(winAfter(20));
+    EXPECT_FALSE(winAfter(30));
+    EXPECT_TRUE(winAfter(10));
+}
+
+TEST_P(BoardEnding, ADailyPuzzleIsLostASecondAfterZeroEvenInMidDrag) {
+    Player& player = Launch(PlayerAt(3));
+    OpenGrid(player, Mode::Daily, Difficulty::Easy);
+    EXPECT_TRUE(player.HasText("1:27"));
+    WordSeeker seeker(player);
+    for (int word = 0; word < 5; ++word) seeker.FindNext();
+    const WordSeeker::Stroke last = *seeker.Locate(seeker.ListedWords().back());
+    player.Down(last.from);
+    player.Move(last.to);
+
+    ASSERT_TRUE(player.WaitUntil([] { return OpenBoard().gameFinished; }, 100));
+    EXPECT_NEAR(Scenes::TimeSinceLoad(), 91, 0.1);
+    player.Up();
+    OpenBoard().Win();
+    player.WaitForText("You ran out of time");
+    EXPECT_TRUE(player.HasText("0:00"));
+    EXPECT_THAT(SavedBestTimes(), ElementsAre(0, 0, 0));
+
+    player.TapButton("Retry");
+    WaitForNewBoard(player);
+    EXPECT_TRUE(player.HasText("1:27"));
+    OpenBoard().TimeOutDailyPuzzle();
+    player.TapButton("GiveUp");
+    player.WaitForScene(MenuScene());
+    EXPECT_EQ(SavedPlayer().coins, kStartCoins);
+}
+
+TEST_P(BoardEnding, TheGiftOpensWhenItsBarFillsAndPaysNothing) {
+    Player& player = LaunchQuest(PlayerAt(3));
+    Board& board = OpenBoard();
+    board.Win();
+    const int coins = StaticData::playerData.coins;
+    board.gift.bar.view.progressContainer->SetActive(true);
+    board.StartRoutine(board.gift.bar.IncreaseProgressBar(5));
+
+    player.WaitForText("Tap to continue");
+    player.Wait(1);
+    player.TapButton("Gift");
+    player.TapButton("Next");
+    EXPECT_EQ(StaticData::playerData.coins, coins);
+}
+
+}  // namespace
+}  // namespace glimmora
