@@ -49,6 +49,12 @@ void Input::ReleaseFinger() {
     if (std::exchange(fingerDown, false)) fingerChanges.push_back({Touch::Phase::Ended, fingerPosition});
 }
 
+void Input::CancelFinger() {
+    constexpr Vec2 kOffScreen{-1, -1};
+    fingerPosition = kOffScreen;
+    ReleaseFinger();
+}
+
 void Input::PressBack() {
     next.back = true;
 }

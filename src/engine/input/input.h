@@ -41,6 +41,8 @@ const InputFrame& Raw();
 void PressFinger(Vec2 position);
 void MoveFinger(Vec2 position);
 void ReleaseFinger();
+/// Lifts the finger without tapping what it is on.
+void CancelFinger();
 void PressBack();
 void TurnWheel(float notches, Vec2 position);
 void Type(std::string_view text);

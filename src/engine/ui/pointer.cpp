@@ -32,8 +32,13 @@ DragHandler* Dragged() {
 void Begin(Vec2 position) {
     gesture = {.pressed = Pointer::HitTest(position), .start = position};
     if (!gesture.pressed) return;
-    gesture.dragged = dynamic_cast<Component*>(gesture.pressed->FindDragHandler());
-    gesture.pressed->OnPress();
+    DragHandler* dragged = gesture.pressed->FindDragHandler();
+    gesture.dragged = dynamic_cast<Component*>(dragged);
+    if (dragged && dragged->OnCatch()) {
+        gesture.pressed = nullptr;
+    } else {
+        gesture.pressed->OnPress();
+    }
 }
 
 void Hold(Vec2 position) {

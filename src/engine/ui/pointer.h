@@ -7,6 +7,8 @@ namespace glimmora {
 /// Something that a finger can drag.
 class DragHandler {
 public:
+    /// A finger has come down on it. Returns whether that stopped a movement: such a touch presses nothing.
+    virtual bool OnCatch() { return false; }
     /// Positions are screen pixels.
     virtual void OnBeginDrag(Vec2 /*position*/) {}
     virtual void OnDrag(Vec2 /*position*/) {}

@@ -92,7 +92,7 @@ void Window::HandleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: _engine.SetFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // The button's release would go to another window.
-            Input::ReleaseFinger();
+            Input::CancelFinger();
             _engine.SetFocus(false);
             break;
         default: break;

@@ -86,6 +86,9 @@ TEST_F(Controls, TheFrontmostHandlerThatAcceptsATouchGetsIt) {
     lifted.Object().Add<Canvas>(1);
     Tap(kMiddle + Vec2(50, 0));
     Drag(kMiddle, kMiddle + Vec2(0, 400));
+    Input::PressFinger(kMiddle);
+    Input::CancelFinger();
+    engine.RunFrames(2);
     EXPECT_THAT(clicks, ElementsAre("lifted", "lifted"));
 }
 
@@ -114,13 +117,16 @@ TEST_F(Controls, ADragScrollsAListWithoutPressingItsRowsAndComesToRestInside) {
     engine.RunFrames();
     EXPECT_EQ(scroll.Offset(), 0);
 
-    // A finger stops a gliding list, also when it lands on a row.
+    // A finger stops a gliding list, also when it lands on a row, and does not press that row.
     Drag(kMiddle, kMiddle + Vec2(0, 200));
     const float caught = scroll.Offset();
     ASSERT_NE(Pointer::HitTest(kMiddle), &scroll);
     Input::PressFinger(kMiddle);
     engine.RunFrames(10);
     EXPECT_EQ(scroll.Offset(), caught);
+    Input::ReleaseFinger();
+    engine.RunFrames();
+    EXPECT_THAT(clicks, ElementsAre("1", "8"));
 }
 
 TEST_F(Controls, AGridPlacesItsActiveChildrenInRows) {

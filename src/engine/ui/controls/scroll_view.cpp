@@ -1,7 +1,8 @@
 #include "engine/ui/controls/scroll_view.h"
 
+#include <utility>
+
 #include "engine/base/clock.h"
-#include "engine/input/input.h"
 
 namespace glimmora {
 namespace {
@@ -13,16 +14,10 @@ constexpr float kSpring = 14;
 constexpr float kStretch = 0.35f;
 /// The part of the view that one notch of the wheel scrolls.
 constexpr float kWheelStep = 0.14f;
+/// Slower than this the content looks still, so a tap is meant for what it shows.
+constexpr float kGlidingSpeed = 150;
 constexpr float kRestSpeed = 8;
 constexpr float kRestDistance = 0.5f;
-
-/// Whether the finger has just come down on the handler, or on a control inside it.
-bool IsCaught(const DragHandler& handler) {
-    const std::optional<Touch>& touch = Input::Raw().touch;
-    if (!touch || touch->phase != Touch::Phase::Began) return false;
-    const PointerHandler* hit = Pointer::HitTest(touch->position);
-    return hit && hit->FindDragHandler() == &handler;
-}
 
 }  // namespace
 
@@ -33,6 +28,10 @@ float ScrollView::MaxOffset() const {
 void ScrollView::ScrollTo(float offset) {
     content->rect.position.y = offset - Overshoot(offset);
     _velocity = 0;
+}
+
+bool ScrollView::OnCatch() {
+    return std::abs(std::exchange(_velocity, 0)) > kGlidingSpeed;
 }
 
 void ScrollView::OnBeginDrag(Vec2 position) {
@@ -56,7 +55,6 @@ void ScrollView::OnWheel(float notches) {
 
 void ScrollView::OnFrame() {
     if (_dragging || !content) return;
-    if (IsCaught(*this)) _velocity = 0;
     const float delta = Clock::RealDelta();
     float& offset = content->rect.position.y;
     offset += _velocity * delta;

@@ -17,6 +17,7 @@ public:
     /// Jumps there, within the ends.
     void ScrollTo(float offset);
 
+    bool OnCatch() override;
     void OnBeginDrag(Vec2 position) override;
     void OnDrag(Vec2 position) override;
     void OnEndDrag() override { _dragging = false; }
