@@ -14,11 +14,13 @@
 namespace glimmora {
 namespace {
 
+/// Bluer than the shade of a dialog, under which the pale grid would turn grey.
+constexpr Color kNight = Color::Hex(0x070F4A);
 constexpr float kShadeFadeTime = 0.5f;
 constexpr float kNewLayoutHeight = 1920;
 
 Image& AddShade(SceneObject& parent, std::string name) {
-    return kit::AddPanel(parent, std::move(name), kit::Place::Fill(), kit::kShade.WithAlpha(0));
+    return kit::AddPanel(parent, std::move(name), kit::Place::Fill(), kNight.WithAlpha(0));
 }
 
 template <class Controller>

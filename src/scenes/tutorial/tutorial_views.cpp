@@ -14,12 +14,14 @@ constexpr Vec2 kHandSize{112, 140};
 constexpr Vec2 kFingertip{0.35f, 0.93f};
 constexpr float kHandTilt = 18;
 /// How far the hand reaches to the right of its fingertip.
-constexpr float kHandReach = 120;
+constexpr float kHandReach = 150;
 
 constexpr float kCardMaxWidth = 720;
 constexpr float kCardMargin = 20;
 constexpr float kCardRadius = 34;
 constexpr float kCardLip = 8;
+/// A little under the kit's, so that a sentence fits on a line of the narrowest screen.
+constexpr float kContentText = 30;
 
 /// An empty pointer. Its graphic goes into `Cta`, in standard units around the point that it marks.
 DefaultCtaPrefabView& AddPointer(SceneObject& parent, std::string name, const TutorialLook& look) {
@@ -106,7 +108,7 @@ AGuidanceView& AddGuidanceCard(SceneObject& parent, const TutorialLook& look) {
 
     SceneObject& texts = card.AddChild("Texts", Place::Centered({}, {width, 0}));
     auto& stack = texts.Add<StackLayout>(StackLayout::Axis::Vertical, 6 * unit);
-    stack.padding = Insets::Symmetric(28 * unit, 20 * unit);
+    stack.padding = Insets::Symmetric(20 * unit, 20 * unit);
     stack.stretchChildren = true;
     stack.fitContent = true;
     card.Add<HeightOfChild>(texts);
@@ -114,9 +116,9 @@ AGuidanceView& AddGuidanceCard(SceneObject& parent, const TutorialLook& look) {
     auto& view = card.Add<DefaultGuidanceView>();
     view.canvasGroup = card.Add<CanvasGroup>();
     view.title = AddLines(texts, "Title", kit::kButtonText * unit, kit::kViolet);
-    view.content = AddLines(texts, "Content", 31 * unit, kit::kInk);
+    view.content = AddLines(texts, "Content", kContentText * unit, kit::kInk);
 
-    Label& invitation = AddLines(texts, "TapToContinue", 26 * unit, kit::kMutedInk);
+    Label& invitation = AddLines(texts, "TapToContinue", kit::kSmallText * unit, kit::kMutedInk);
     invitation.Object().Get<ContentFitter>()->padding.y = 10 * unit;
     invitation.Object().Add<LocalizedLabel>(LocalizedString{"Tutorial", "tap_to_continue"});
     view.cta = invitation.Object().Add<CanvasGroup>();
