@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "scenes/board/board_scene.h"
+#include "scenes/board/new_board_scene.h"
 #include "scenes/gallery/kit_gallery.h"
 #include "scenes/launch/launch_scene.h"
 #include "scenes/launch/splash_scene.h"
@@ -16,6 +17,7 @@ void RegisterScenes() {
     Scenes::Register("Menu", BuildMenuScene);
     Scenes::Register("Board2", BuildBoardScene);
     Scenes::Register("MenuNewDA", flat::BuildMenuScene);
+    Scenes::Register("BoardNewDA", BuildNewBoardScene);
     Scenes::Register("KitGallery", BuildKitGallery);
 }
 

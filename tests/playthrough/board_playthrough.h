@@ -34,9 +34,9 @@ protected:
     std::string MenuScene() const { return setup.newLayout ? "MenuNewDA" : "Menu"; }
 };
 
-#define INSTANTIATE_ON_BOTH_LAYOUTS(Suite)                                                           \
-    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(ArtLayout::Standard), [](const auto& layout) { \
-        return layout.param == ArtLayout::New ? "New" : "Standard";                                  \
-    })
+#define INSTANTIATE_ON_BOTH_LAYOUTS(Suite)                             \
+    INSTANTIATE_TEST_SUITE_P(                                          \
+        , Suite, testing::Values(ArtLayout::Standard, ArtLayout::New), \
+        [](const auto& layout) { return layout.param == ArtLayout::New ? "New" : "Standard"; })
 
 }  // namespace glimmora

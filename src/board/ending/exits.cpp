@@ -23,7 +23,8 @@ void AskForInterstitial(const std::string& placement) {
 void Exits::BackBtn() {
     // A resumed tutorial is not a first run, but it cannot go on without its board either.
     if (TutorialModel::IsInTutorial()) return;
-    if (StaticData::shouldShowTutorial && !TutorialModel::IsTutorialFinished(kFtue)) return;
+    const bool isLearning = StaticData::shouldShowTutorial && !TutorialModel::IsTutorialFinished(kFtue);
+    if (isLearning || TutorialModel::IsInTutorial()) return;
     if (StaticData::mode == Mode::Theme) StaticData::showThemeMenu = true;
 
     const bool keepsWords = _board.Object().Get<GridGenerator>()->ShouldSaveProgress();

@@ -16,8 +16,8 @@ public:
         Ref<Panel> questList;
     } view;
 
-    /// Saves and leaves a quest or theme grid; asks first in the other modes. A new player cannot leave
-    /// during the first tutorial.
+    /// Saves and leaves a quest or theme grid; asks first in the other modes. It does nothing
+    /// during a tutorial.
     void BackBtn();
     void ToggleQuitContainer();
     void QuitGame();

@@ -5,13 +5,11 @@
 namespace glimmora {
 namespace {
 
-constexpr int kStepsToGift = 5;
 constexpr Vec2 kOpenSize{400, 400};
 
 }  // namespace
 
-Gift::Gift(Context context, CoinFlight& coins)
-    : BoardPiece(context), bar(context, kStepsToGift), _coins(coins) {
+Gift::Gift(Context context, CoinFlight& coins) : BoardPiece(context), bar(context, kSteps), _coins(coins) {
     bar.filled.Subscribe(*this, [this] { Start(ShowGift()); });
 }
 

@@ -10,6 +10,8 @@ namespace glimmora {
 /// coins. It is only a show, and pays nothing. No win fills its bar at present.
 class Gift : public BoardPiece {
 public:
+    static constexpr int kSteps = 5;
+
     Gift(Context context, CoinFlight& coins);
 
     struct View {

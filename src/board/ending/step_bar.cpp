@@ -6,7 +6,8 @@ namespace glimmora {
 
 void StepBar::Show(int progress) {
     view.progressBar->fillAmount = static_cast<float>(progress) / static_cast<float>(_steps);
-    if (view.progressText) view.progressText->text = fmt::format("{} / {}", progress, _steps);
+    if (view.progressText)
+        view.progressText->text = fmt::format("{}{}{}", progress, view.countSeparator, _steps);
 }
 
 Routine StepBar::IncreaseProgressBar(int progress) {

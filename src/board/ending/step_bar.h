@@ -18,6 +18,7 @@ public:
         Ref<Image> progressBar;
         /// These may be left out.
         Ref<Label> progressText;
+        std::string countSeparator = " / ";
         std::vector<Ref<Image>> blinkProgressBar;
     } view;
 

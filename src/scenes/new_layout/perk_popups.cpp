@@ -31,6 +31,7 @@ OfferTile AddOfferTile(SceneObject& body, const std::string& name, float side, P
 
 struct Shop {
     PopupParts frame;
+    Label& description;
     OfferTile bought;
     OfferTile rewarded;
     PerkOfferView view;
@@ -41,7 +42,8 @@ Shop AddShop(SceneObject& parent, Perk perk) {
     const PopupParts frame =
         AddPopup(parent, "Buy" + name,
                  {.size = {kContentWidth, 840}, .color = PerkColor(perk), .title = {"Perks", name}});
-    AddParagraph(frame.body, "Description", Place::TopStrip(4, 128, 44), {"Perks", name + "Description"});
+    Label& description =
+        AddParagraph(frame.body, "Description", Place::TopStrip(4, 128, 44), {"Perks", name + "Description"});
 
     const OfferTile bought = AddOfferTile(frame.body, "Buy", -1, perk, kit::kSun);
     kit::AddPicture(bought.button.content, "Coin", Place::At(Anchor::kLeft, {72, 0}, {72, 72}),
@@ -56,6 +58,7 @@ Shop AddShop(SceneObject& parent, Perk perk) {
     const OfferTile rewarded = AddOfferTile(frame.body, "Watch", 1, perk, kit::kGreen);
     kit::AddPicture(rewarded.button.content, "Video", Place::Centered({}, {88, 88}), kit::Icon("video"));
     return {frame,
+            description,
             bought,
             rewarded,
             {rewarded.button.button,
@@ -83,7 +86,8 @@ Popup& AddPerkPopup(SceneObject& parent, Perk perk, SceneObject& coinContainer) 
 HintPopupParts AddHintPopup(SceneObject& parent) {
     const Shop shop = AddShop(parent, Perk::Hint);
     shop.frame.Object().Add<BuyHintPopup>().view = shop.view;
-    return {shop.frame.popup, shop.bought.button.button, shop.rewarded.button.button, *shop.frame.close};
+    return {shop.frame.popup,  shop.bought.button.button, shop.rewarded.button.button,
+            *shop.frame.close, shop.frame.card,           shop.description};
 }
 
 }  // namespace glimmora::flat

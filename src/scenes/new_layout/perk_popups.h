@@ -15,6 +15,8 @@ struct HintPopupParts {
     Button& buy;
     Button& watch;
     Button& close;
+    SceneObject& card;
+    Label& description;
 };
 
 /// The hint's popup, whose buttons are for the board to wire.

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace glimmora {
+
+/// The scene "BoardNewDA".
+void BuildNewBoardScene();
+
+}  // namespace glimmora
