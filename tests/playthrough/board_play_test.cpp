@@ -28,7 +28,7 @@ TEST_P(BoardPlay, WordsAreFoundInAllEightDirectionsEitherWayUp) {
     for (const int turns : {0, 1, 2}) {
         SCOPED_TRACE(turns);
         std::set<std::pair<int, int>> directions;
-        for (int grids = 0; directions.size() < 8 && grids < 20; ++grids) {
+        for (int grids = 0; directions.size() < 8 && grids < 5; ++grids) {
             OpenGrid(player, Mode::Free, Difficulty::Pro);
             WordSeeker seeker(player);
             for (int turn = 0; turn < turns; ++turn) {
@@ -36,6 +36,7 @@ TEST_P(BoardPlay, WordsAreFoundInAllEightDirectionsEitherWayUp) {
                 seeker.WaitUntilReady();
             }
             for (std::size_t words = 1; !AGameManager::Instance->gameFinished; ++words) {
+                seeker.dragsBackwards = words % 2 == 0;
                 const IVec2 step = seeker.FindNext().step;
                 ASSERT_THAT(Found(), SizeIs(words));
                 directions.emplace(step.x, step.y);

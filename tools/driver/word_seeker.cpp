@@ -121,6 +121,7 @@ WordSeeker::Stroke WordSeeker::Find(const std::string& word) {
     if (!_driver.WaitUntil([&] { return (stroke = Locate(word)).has_value(); }, kPatienceSeconds)) {
         throw std::runtime_error(fmt::format("The grid does not show \"{}\".", word));
     }
+    if (dragsBackwards) stroke = Stroke{word, stroke->to, stroke->from, -stroke->step};
     _driver.Drag(stroke->from, stroke->to);
     _tried.insert(word);
     return *stroke;

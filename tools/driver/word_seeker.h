@@ -23,6 +23,9 @@ public:
 
     explicit WordSeeker(Driver& driver) : _driver(driver) {}
 
+    /// Whether it drags from a word's last letter to its first.
+    bool dragsBackwards = false;
+
     /// Until a board is open and takes selections.
     void WaitUntilReady();
     /// The entries that show a word, crossed ones included.
@@ -33,7 +36,6 @@ public:
     /// Empty when the grid does not show that word.
     std::optional<Stroke> Locate(const std::string& word) const;
 
-    /// Drags over the word, from its first letter.
     Stroke Find(const std::string& word);
     /// Drags over a listed word that it has not tried yet; when there is none, over a guess at a hidden one.
     Stroke FindNext();

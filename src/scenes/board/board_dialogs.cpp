@@ -59,16 +59,16 @@ void AddDesigns(SceneObject& canvas, GameManager& board, Button& opener) {
 
 void AddNewDesign(SceneObject& canvas, GameManager& board) {
     const DialogParts dialog = AddDialog(canvas, "NewDesign",
-                                         {.size = {560, 860},
+                                         {.size = {600, 1040},
                                           .color = kTeal,
                                           .title = Language::Get(TextKey::kCongratulations),
                                           .closable = false});
-    const Place middle = Place::At(Anchor::kTop, {0, -286}, {360, 480});
-    AddPicture(dialog.body, "Rays", Place::At(Anchor::kTop, middle.position, {550, 550}), Picture("rays"),
+    const Place middle = Place::At(Anchor::kTop, {0, -372}, {440, 660});
+    AddPicture(dialog.body, "Rays", Place::At(Anchor::kTop, middle.position, {590, 590}), Picture("rays"),
                kSun.WithAlpha(0.8f));
     SceneObject& frame = AddPanel(dialog.body, "Frame", middle, kSun, 36).Object();
     ParticleEmitter& sparkles = AddSparkles(dialog.body, "Sparkles", middle);
-    sparkles.area = {440, 500};
+    sparkles.area = {500, 680};
     sparkles.speed = {10, 60};
     sparkles.rate = 8;
     const ButtonParts collect = AddButton(dialog.body, "Collect", Place::BottomStrip(40, 120, 70), {});
