@@ -4,7 +4,6 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "engine/platform/display.h"
 #include "engine/platform/host.h"
 #include "engine/ui/layout/canvas_scaler.h"
 #include "meta/analytics/analytics.h"
@@ -27,7 +26,6 @@ namespace {
 namespace Switches = GameSettingsSelector;
 using Strings::BoolText;
 
-constexpr float kCanvasHeight = 1400;
 constexpr Vec2 kNewLayoutResolution{1080, 1920};
 constexpr float kCurveSeconds = 3;
 constexpr int kFrameRate = 60;
@@ -64,7 +62,8 @@ void OpenQuest() {
 }  // namespace
 
 void AppLaunchInit::OnCreate() {
-    const float width = std::max(Display::Aspect(), 0.5f) * kCanvasHeight;
+    const Vec2 canvas = bg->Parent()->Extent();
+    const float width = std::max(canvas.x, canvas.y / 2);
     bg->rect.size = {width, 2 * width};
 }
 
