@@ -121,6 +121,18 @@ TEST_F(RemoteConfigTest, ABadAnswerFailsTheFetchAndLosesNothing) {
     }
 }
 
+TEST_F(RemoteConfigTest, EndlessNestingIsRefusedInTheAnswerAndInsideAParameter) {
+    const std::string brackets = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string nested = R"({"a": )" + brackets + R"(, "b": 1, "c": 2})";
+    server.Answer({.body = nested});
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(log.Has("Fetch failed: The JSON text is nested too deeply"));
+
+    ASSERT_TRUE(StartWith({{"admob_banner_refresh_custom", nested}}));
+    EXPECT_TRUE(log.Has("Failed to parse banner refresh data: The JSON text is nested too deeply"));
+    EXPECT_EQ(config->bannerRefreshViewDataContainer.value().adsBufferSize, 4);
+}
+
 TEST_F(RemoteConfigTest, FramesGoOnWhileTheServerHangsAndTheFetchEndsAfterTenSeconds) {
     server.Answer({.hang = true});
     const Task<bool> start = Begin();

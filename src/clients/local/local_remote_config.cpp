@@ -5,6 +5,7 @@
 #include "clients/local/stored_json.h"
 #include "engine/async/delay.h"
 #include "engine/base/clock.h"
+#include "engine/base/parse_json.h"
 #include "engine/platform/http.h"
 
 namespace glimmora {
@@ -88,7 +89,7 @@ Task<std::optional<std::string>> LocalRemoteConfig::AskBackEnd() {
 }
 
 void LocalRemoteConfig::StoreAnswer(const std::string& body) const {
-    const Json values = Json::parse(body, nullptr, /*allow_exceptions=*/false);
+    const Json values = ParseJson(body);
     if (!values.is_object()) throw std::runtime_error("The answer is not a JSON object");
     StoreObject(
         kFetchedKey,

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/parse_json.h"
+
 namespace glimmora {
 
 JsonRecord::JsonRecord(const Json& object) : JsonRecord(std::make_shared<const Json>(object), "") {}
@@ -18,7 +20,7 @@ JsonRecord::JsonRecord(std::shared_ptr<const Json> object, std::string path)
 }
 
 JsonRecord JsonRecord::Parse(std::string_view text) {
-    return {std::make_shared<const Json>(Json::parse(text)), ""};
+    return {std::make_shared<const Json>(ParseJson(text)), ""};
 }
 
 void JsonRecord::Read(std::string_view key, bool& field) const {

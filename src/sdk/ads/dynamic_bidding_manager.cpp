@@ -31,8 +31,9 @@ void LoadConfigFromJson(std::string_view json) {
         if (!document.Has("configs")) return;
         std::vector<AdUnitBiddingConfig> configs;
         for (const JsonRecord& record : document.List("configs")) {
-            configs.push_back({record.Get<std::string>("adUnitTypeString"),
-                               record.Get<bool>("dynamicBiddingFloorEnabled")});
+            AdUnitBiddingConfig& config = configs.emplace_back();
+            record.Read("adUnitTypeString", config.adUnitTypeString);
+            record.Read("dynamicBiddingFloorEnabled", config.dynamicBiddingFloorEnabled);
         }
         adUnitConfigs = std::move(configs);
         Log::Info("Configuration chargée : {} ad units configurées", adUnitConfigs.size());

@@ -10,6 +10,10 @@ namespace glimmora {
 
 /// The dynamic-floor switch of one ad type.
 struct AdUnitBiddingConfig {
+    AdUnitBiddingConfig() = default;
+    AdUnitBiddingConfig(AdUnitType type, bool biddingEnabled)
+        : adUnitTypeString(NameOf(type)), dynamicBiddingFloorEnabled(biddingEnabled) {}
+
     /// From a member's name in any letter case, or its number; any other text reads as BANNER.
     AdUnitType GetAdUnitType() const;
     void SetAdUnitType(AdUnitType type) { adUnitTypeString = NameOf(type); }
