@@ -5,10 +5,10 @@
 #include "board/play/word_matching.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "engine/platform/host.h"
 #include "meta/analytics/analytics.h"
 #include "meta/analytics/ferrow_manager.h"
 #include "meta/audio/audio_manager.h"
+#include "meta/launch/play_pace.h"
 #include "meta/menu/banner_request.h"
 #include "puzzle/board/grid_generator.h"
 #include "puzzle/state/game_settings_selector.h"
@@ -18,8 +18,6 @@
 namespace glimmora {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-constexpr int kSleepTimeoutSeconds = 30;
 constexpr int kNotificationPermissionLevel = 4;
 
 }  // namespace
@@ -48,8 +46,7 @@ void Board::OnCreate() {
     }
     SetBackground();
 
-    Host::SetTargetFrameRate(kFramesPerSecond);
-    Host::SetSleepTimeout(kSleepTimeoutSeconds);
+    ApplyPlayPace();
     if (StaticData::playerData.level == kNotificationPermissionLevel) {
         FerrowManager::AskForNotificationPermission();
     }

@@ -41,7 +41,7 @@ GameManager::GameManager() {
 void GameManager::OnCreate() {
     Board::OnCreate();
     header.dailyTimer->SetEnabled(StaticData::mode == Mode::Daily);
-    const bool hasDesigns = StaticData::playerData.level > kLevelsPerDesign;
+    const bool hasDesigns = StaticData::playerData.level > DesignData::kLevelsPerDesign;
     header.settingsBtn->SetActive(!hasDesigns);
     header.changeThemeBtn->SetActive(hasDesigns);
 }

@@ -64,7 +64,6 @@ Driver::~Driver() = default;
 
 void Driver::OpenAfterLaunch(const std::string& scene) {
     if (!Scenes::Exists(scene)) throw std::invalid_argument(fmt::format("There is no scene \"{}\".", scene));
-    if (!Scenes::Exists("Board2")) return Scenes::Load(scene);
     Scenes::ActiveChanged().Subscribe(*this, [scene, opened = 0]() mutable {
         if (opened++ == kOpeningScenes && Scenes::ActiveName() != scene) Scenes::Load(scene);
     });

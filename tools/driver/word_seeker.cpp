@@ -7,7 +7,6 @@
 
 #include "engine/base/strings.h"
 #include "puzzle/board/a_game_manager.h"
-#include "puzzle/board/grid_geometry.h"
 #include "puzzle/words/dictionnary_manager.h"
 #include "tutorial/words/word_tutorial_model.h"
 

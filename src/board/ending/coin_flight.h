@@ -40,7 +40,6 @@ public:
 private:
     Routine VisitCounter(Ref<SceneObject> source);
     Routine WaitAndPlayCoinSound();
-    Routine MoveCoinToCoinContainer(Ref<SceneObject> coin);
 
     RoutineHandle _visit;
     Tween _counterScale;

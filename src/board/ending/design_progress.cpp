@@ -11,7 +11,8 @@ constexpr int kFirstLevelWithoutPreview = 296;
 
 }  // namespace
 
-DesignProgress::DesignProgress(Context context) : BoardPiece(context), bar(context, kLevelsPerDesign) {
+DesignProgress::DesignProgress(Context context)
+    : BoardPiece(context), bar(context, DesignData::kLevelsPerDesign) {
     bar.filled.Subscribe(*this, &DesignProgress::ShowNewDesign);
 }
 

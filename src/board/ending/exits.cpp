@@ -8,17 +8,9 @@
 #include "puzzle/board/grid_generator.h"
 #include "puzzle/state/game_settings_selector.h"
 #include "puzzle/state/static_data.h"
-#include "sdk/norvik_sdk.h"
 #include "tutorial/flow/tutorial_model.h"
 
 namespace glimmora {
-namespace {
-
-void AskForInterstitial(const std::string& placement) {
-    if (NorvikSdk::IsRemoteConfigFetched()) NorvikSdk::ShowInterstitial(placement, false);
-}
-
-}  // namespace
 
 void Exits::BackBtn() {
     // A resumed tutorial is not a first run, but it cannot go on without its board either.
@@ -62,19 +54,19 @@ void Exits::CloseQuestList() {
 
 void Exits::NextBtn() {
     PlaySound(Sounds::Button);
-    if (!TutorialModel::IsInTutorial()) AskForInterstitial("next_level");
+    if (!TutorialModel::IsInTutorial()) GlimSceneLoader::AskForInterstitial("next_level");
     StaticData::mode == Mode::Daily ? GlimSceneLoader::LoadMenu() : GlimSceneLoader::LoadGame();
 }
 
 void Exits::LostMenu() {
     PlaySound(Sounds::Button);
-    AskForInterstitial("lost_menu");
+    GlimSceneLoader::AskForInterstitial("lost_menu");
     GlimSceneLoader::LoadMenu();
 }
 
 void Exits::LostRetry() {
     PlaySound(Sounds::Button);
-    AskForInterstitial("retry_level");
+    GlimSceneLoader::AskForInterstitial("retry_level");
     GlimSceneLoader::LoadGame();
 }
 

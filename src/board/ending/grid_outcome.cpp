@@ -9,6 +9,7 @@
 #include "meta/analytics/analytics.h"
 #include "meta/analytics/ferrow_manager.h"
 #include "meta/daily/daily_record.h"
+#include "meta/designs/design_settings.h"
 #include "puzzle/state/static_data.h"
 #include "puzzle/state/static_function.h"
 
@@ -38,10 +39,11 @@ void SettleQuest(GridOutcome& outcome) {
 
     const bool firstWin = level == playerLevel;
     if (firstWin && level <= kLastDesignLevel) {
-        outcome.designStep = {QuestIndex(level) / kLevelsPerDesign + 1,
-                              QuestIndex(level) % kLevelsPerDesign + 1};
+        outcome.designStep = {QuestIndex(level) / DesignData::kLevelsPerDesign + 1,
+                              QuestIndex(level) % DesignData::kLevelsPerDesign + 1};
     }
-    const bool earnsDesign = outcome.designStep && outcome.designStep->progress == kLevelsPerDesign;
+    const bool earnsDesign =
+        outcome.designStep && outcome.designStep->progress == DesignData::kLevelsPerDesign;
     outcome.offersMultiplier = firstWin && level > kLastBeginnerLevel && !earnsDesign;
     if (firstWin) ++playerLevel;
     StaticData::SetLevel(level + 1);

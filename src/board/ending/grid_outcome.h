@@ -4,8 +4,6 @@
 
 namespace glimmora {
 
-/// So many quest levels earn one design.
-inline constexpr int kLevelsPerDesign = 10;
 /// Up to this quest level the results keep things simple.
 inline constexpr int kLastBeginnerLevel = 4;
 

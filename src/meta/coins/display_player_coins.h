@@ -27,7 +27,6 @@ protected:
 private:
     void StopAnimation();
     Routine AnimationWonCoins(Ref<SceneObject> origin);
-    Routine MoveCoinToCoinContainer(Ref<SceneObject> coin);
 
     Tween _scaling;
     std::vector<Ref<SceneObject>> _coins;

@@ -4,12 +4,12 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "engine/platform/host.h"
 #include "engine/ui/layout/canvas_scaler.h"
 #include "meta/analytics/analytics.h"
 #include "meta/analytics/ferrow_manager.h"
 #include "meta/designs/background.h"
 #include "meta/launch/glim_scene_loader.h"
+#include "meta/launch/play_pace.h"
 #include "puzzle/state/game_settings_selector.h"
 #include "puzzle/state/static_data.h"
 #include "puzzle/state/static_function.h"
@@ -28,8 +28,6 @@ using Strings::BoolText;
 
 constexpr Vec2 kNewLayoutResolution{1080, 1920};
 constexpr float kCurveSeconds = 3;
-constexpr int kFrameRate = 60;
-constexpr int kSleepTimeout = 30;
 /// A player who left the tutorial no later than this starts over.
 constexpr int kLastRestartedLevel = 4;
 
@@ -103,8 +101,7 @@ void AppLaunchInit::OnGameReady() {
     Switches::Initialize();
     SetCrashKeys();
     InstallArtSet();
-    Host::SetTargetFrameRate(kFrameRate);
-    Host::SetSleepTimeout(kSleepTimeout);
+    ApplyPlayPace();
     StaticFunction::LoadPlayerData();
     if (Switches::RemoteConfigUseNewDA) LocalizationManager::Initialize();
 

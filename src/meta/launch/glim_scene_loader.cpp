@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "puzzle/state/game_settings_selector.h"
+#include "sdk/norvik_sdk.h"
 
 namespace glimmora::GlimSceneLoader {
 
@@ -13,6 +14,10 @@ void LoadGame() {
 void LoadMenu() {
     ActiveScene = GlimScene::Menu;
     Scenes::Load(GameSettingsSelector::RemoteConfigUseNewDA ? "MenuNewDA" : "Menu");
+}
+
+void AskForInterstitial(const std::string& placement) {
+    if (NorvikSdk::IsRemoteConfigFetched()) NorvikSdk::ShowInterstitial(placement, false);
 }
 
 }  // namespace glimmora::GlimSceneLoader

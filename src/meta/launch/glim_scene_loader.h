@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace glimmora {
 
 enum class GlimScene { Unset = -1, Menu, Game };
@@ -12,6 +14,10 @@ inline GlimScene ActiveScene = GlimScene::Menu;
 
 void LoadGame();
 void LoadMenu();
+
+/// For a change of scene, which does not wait for the ad. Asks for none unless the remote configuration,
+/// which holds the rules for ads, has been fetched.
+void AskForInterstitial(const std::string& placement);
 
 }  // namespace GlimSceneLoader
 }  // namespace glimmora

@@ -3,7 +3,6 @@
 #include "meta/audio/audio_manager.h"
 #include "meta/launch/glim_scene_loader.h"
 #include "puzzle/state/static_data.h"
-#include "sdk/norvik_sdk.h"
 #include "tutorial/flow/tutorial_model.h"
 
 namespace glimmora::GameStart {
@@ -12,7 +11,7 @@ namespace {
 void Start(Mode mode, const std::string& placement, bool allowsAd = true) {
     StaticData::mode = mode;
     PlaySound(Sounds::Button);
-    if (allowsAd && NorvikSdk::IsRemoteConfigFetched()) NorvikSdk::ShowInterstitial(placement, false);
+    if (allowsAd) GlimSceneLoader::AskForInterstitial(placement);
     GlimSceneLoader::LoadGame();
 }
 

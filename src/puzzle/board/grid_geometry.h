@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <vector>
 
@@ -9,10 +8,6 @@
 // Cells are (column, row). Grid space is measured in canvas units from the grid's top-left corner, with y
 // downwards.
 namespace glimmora {
-
-/// The ways that a word can run, in the order in which hints try them.
-inline constexpr std::array<IVec2, 8> kDirections{
-    {{1, 1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
 
 /// How high a grid of so many rows is on the standard layout's canvas.
 constexpr float StandardGridHeight(int rows) {

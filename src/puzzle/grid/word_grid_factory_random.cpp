@@ -1,7 +1,6 @@
 #include "puzzle/grid/word_grid_factory_random.h"
 
 #include <algorithm>
-#include <array>
 
 #include <fmt/core.h>
 
@@ -14,9 +13,7 @@ namespace glimmora {
 namespace {
 
 constexpr int kSmallestSide = 2;
-constexpr int kDirectionCount = 8;
-constexpr std::array<IVec2, kDirectionCount> kDirections{
-    {{1, 1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
+constexpr int kDirectionCount = static_cast<int>(kDirections.size());
 
 /// Whether one word is the beginning of the other, or both are the same.
 bool BeginAlike(const WordCodes& a, const WordCodes& b) {

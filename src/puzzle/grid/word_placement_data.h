@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/base/math.h"
 
 namespace glimmora {
+
+/// The column and row steps along which a word can run. Seeded grids and hints depend on their order.
+inline constexpr std::array<IVec2, 8> kDirections{
+    {{1, 1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
 
 /// Where a word stands in the grid as it was generated: its first cell, and the step to each next letter.
 struct WordPlacementData {

@@ -36,10 +36,12 @@ DialogOpeners AddHeader(SceneObject& parent, GameManager& board) {
     themes.Object().Add<ShowOnGameMode>().modes = {Mode::Theme};
     themes.button.clicked.Subscribe(board.exits, &Exits::ThreeDotsBtn);
 
-    const float margin = StaticData::mode == Mode::Theme ? 204 : 112;
+    // Beside the themes button, a narrow screen has no room to keep the titles in the middle.
+    const float right = StaticData::mode == Mode::Theme ? 204 : 112;
+    const float left = header.Extent().x < 700 ? 112 : right;
     board.header = {
-        .topTitle = AddCaption(header, "Title", Place::TopStrip(14, 88, margin), "", kButtonText),
-        .subTopTitle = AddCaption(header, "Subtitle", Place::TopStrip(66, 38, margin), "", kSmallText),
+        .topTitle = AddCaption(header, "Title", Place::Fill({left, right, 14, 4}), "", kButtonText),
+        .subTopTitle = AddCaption(header, "Subtitle", Place::Fill({left, right, 66, 2}), "", kSmallText),
         .dailyTimer =
             AddPicture(header, "Clock", Place::At(Anchor::kTop, {-80, -58}, {48, 48}), Icon("clock")),
         .settingsBtn = settings.Object(),
