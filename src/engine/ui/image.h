@@ -33,6 +33,9 @@ public:
     Fit fit = Fit::Stretch;
     /// The part of the picture that `Fit::Cover` shows, in fractions of it from the bottom left.
     Box region{{0, 0}, {1, 1}};
+    /// Lets a covering picture stay blank until it is at rest in a frame that has rasterised nothing else, so
+    /// that a list of costly ones fills in one by one and does not stall.
+    bool deferrable = false;
     /// At most half the shorter side counts, so a large one gives a pill or a circle. It also rounds a
     /// picture that is not sliced.
     float cornerRadius = 0;

@@ -27,9 +27,7 @@ DesignView& AddDesignTile(SceneObject& parent) {
     const PlainButtonParts open = AddPlainButton(tile, "Choose", Place::Fill());
     open.button.clicked.Subscribe(view, &DesignView::ButtonClicked);
     view.openContainer = open.button.Object();
-    view.bgIcon = AddDesignThumbnail(open.content, "Picture", Place::Fill(), kTileRadius);
-
-    view.selectedMarkers = {AddSelectionRing(open.content, kTileRadius)};
+    AddTileFace(view, open.content, kTileRadius);
 
     SceneObject& locked = AddPanel(tile, "Locked", Place::Fill(), kLockedColor, kTileRadius).Object();
     AddPicture(locked, "Lock", Place::Centered({0, 48}, {68, 68}), Icon("lock"));
@@ -50,14 +48,18 @@ Image& AddDesignThumbnail(SceneObject& parent, std::string name, const Place& pl
     return image;
 }
 
-SceneObject& AddSelectionRing(SceneObject& tile, float radius) {
+void AddTileFace(DesignView& view, SceneObject& tile, float radius) {
+    AddPanel(tile, "Placeholder", Place::Fill(Insets::All(1)), kMist, radius);
+    view.bgIcon = AddDesignThumbnail(tile, "Picture", Place::Fill(), radius);
+    view.bgIcon->deferrable = true;
+
     const float gap = radius * 0.3f;
     Image& ring = AddPanel(tile, "Selected", Place::Fill(Insets::All(-gap)), kSun, radius + gap);
     ring.borderWidth = gap + 2;
     const Place corner = Place::Pinned(Anchor::kTopRight, Vec2(-2.5f * gap), Vec2(7 * gap));
     AddPicture(AddPanel(ring.Object(), "Disc", corner, kSun, kRound).Object(), "Check",
                Place::Fill(Insets::All(gap)), Icon("check"), kInk);
-    return ring.Object();
+    view.selectedMarkers = {ring.Object()};
 }
 
 DesignManager& AddDesignManager(SceneObject& canvas, Panel& popup, Button& close) {

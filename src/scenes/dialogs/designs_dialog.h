@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/designs/design_manager.h"
+#include "meta/designs/design_view.h"
 #include "scenes/kit/buttons.h"
 
 namespace glimmora {
@@ -14,8 +15,8 @@ struct DesignsDialogParts {
 /// The list of designs, closed.
 DesignsDialogParts AddDesignsDialog(SceneObject& canvas);
 
-/// For the lists of both layouts: the mark on the current design, and the manager of a popup.
-SceneObject& AddSelectionRing(SceneObject& tile, float radius);
+/// For the lists of both layouts: a tile's picture with the mark of the current design, and the manager of a popup.
+void AddTileFace(DesignView& view, SceneObject& tile, float radius);
 DesignManager& AddDesignManager(SceneObject& canvas, Panel& popup, Button& close);
 
 /// A picture that shows the scenery of whichever design it is given, rather than its empty sky.

@@ -17,8 +17,7 @@ DesignView& AddDesignTile(SceneObject& list) {
     auto& view = list.AddChild("Design", Place::Centered({}, kTileSize)).Add<DesignView>();
     const kit::PlainButtonParts choose = kit::AddPlainButton(view.Object(), "Choose", Place::Fill());
     choose.button.clicked.Subscribe(view, &DesignView::ButtonClicked);
-    view.bgIcon = AddDesignThumbnail(choose.content, "Picture", Place::Fill(), kTileRadius);
-    view.selectedMarkers = {AddSelectionRing(choose.content, kTileRadius)};
+    AddTileFace(view, choose.content, kTileRadius);
 
     SceneObject& veil =
         kit::AddPanel(choose.content, "Locked", Place::Fill(), kit::kInk.WithAlpha(0.7f), kTileRadius)

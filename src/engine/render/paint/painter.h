@@ -26,6 +26,8 @@ public:
     /// Pixels to one of the object's units.
     Vec2 Scale() const { return _scale; }
     bool IsSteady() const { return _steady; }
+    /// Whether this is a single picture of the screen, so that nothing can wait for a later frame.
+    bool IsStill() const { return _still; }
     /// Whether the object's edges run along rows and columns of pixels.
     bool IsUpright() const { return _upright; }
     bool Snaps() const { return _steady && _upright; }

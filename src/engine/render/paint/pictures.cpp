@@ -19,7 +19,7 @@ float Shorter(Vec2 size) {
 }
 
 /// For showing the whole picture at `size`, in the object's units.
-Raster RasterOf(const Painter& painter, const Sprite& sprite, Vec2 size) {
+RasterCache::Request RequestFor(const Painter& painter, const Sprite& sprite, Vec2 size) {
     const PictureFile& file = *sprite.File();
     const float side = Longer(file.Size());
     RasterCache::Request request{.subject = {&file}};
@@ -29,14 +29,23 @@ Raster RasterOf(const Painter& painter, const Sprite& sprite, Vec2 size) {
         request.size = std::max(std::round(pixels), 1.0f);
         request.exact = painter.IsSteady();
     }
-    return painter.Rasters().Get(request, [&](float pixels) { return file.Rasterize(pixels / side); });
+    return request;
+}
+
+Raster RasterOf(const Painter& painter, const Sprite& sprite, Vec2 size) {
+    const PictureFile& file = *sprite.File();
+    return painter.Rasters().Get(RequestFor(painter, sprite, size), [&](float pixels) { return file.Rasterize(pixels / Longer(file.Size())); });
+}
+
+bool HasTimeToSpare(const Painter& painter) {
+    return painter.IsSteady() && !painter.Rasters().HasGrown();
 }
 
 /// Pictures that are about to scroll into view are rasterised ahead, one in each frame that has no other such
 /// work, so that a whole row of them does not stall the frame in which it appears.
 bool NeedsRaster(const Painter& painter, const Box& box) {
     return painter.IsVisible(box) ||
-           (painter.IsSteady() && !painter.Rasters().HasGrown() && painter.IsNear(box));
+           (HasTimeToSpare(painter) && painter.IsNear(box));
 }
 
 /// Paints a polygon half a pixel inside the rounded outline, and around it a rim that fades out.
@@ -93,10 +102,13 @@ void PaintPicture(Painter& painter, const Sprite& sprite, const Box& box, Color 
 }
 
 void PaintCoveringPicture(Painter& painter, const Sprite& sprite, const Box& region, const Box& box,
-                          Color color, float radius) {
+                          Color color, float radius, bool deferrable) {
     if (!NeedsRaster(painter, box)) return;
     const Vec2 whole = sprite.Size() * Longer(box.Size() / (sprite.Size() * region.Size()));
-    const Raster raster = RasterOf(painter, sprite, whole);
+    const bool defers = deferrable && !painter.IsStill() && !HasTimeToSpare(painter);
+    const Raster* atHand = defers ? painter.Rasters().Closest(RequestFor(painter, sprite, whole)) : nullptr;
+    if (defers && !atHand) return;
+    const Raster raster = atHand ? *atHand : RasterOf(painter, sprite, whole);
     const Vec2 center = raster.uv.min + raster.uv.Size() * region.Center();
     const Box uv = Box::Around(center, raster.uv.Size() * box.Size() / whole);
     PaintRaster(painter, raster, painter.Snap(box), uv, color, radius);

@@ -53,7 +53,7 @@ float RasterCache::SizeToMake(const Request& request) {
     return std::ceil(request.size * (request.size < kMaxSizeWithHeadroom ? kHeadroom : 1));
 }
 
-const Raster* RasterCache::Find(const Request& request) {
+const Raster* RasterCache::Find(const Request& request, bool anySize) {
     const auto serves = [&](const Entry& entry) {
         const float size = entry.raster.size;
         if (request.exact) return size == request.size && entry.phase == request.phase;
@@ -63,7 +63,7 @@ const Raster* RasterCache::Find(const Request& request) {
 
     Entry* best = nullptr;
     for (Entry& entry : _entries[request.subject]) {
-        if (serves(entry) && (!best || distance(entry) < distance(*best))) best = &entry;
+        if ((anySize || serves(entry)) && (!best || distance(entry) < distance(*best))) best = &entry;
     }
     if (!best) return nullptr;
     best->lastUse = _frame;

@@ -76,6 +76,9 @@ public:
         return Add(request, size, rasterize(size));
     }
 
+    /// The raster nearest in size, however far off; null when the subject has none. Holds for this frame.
+    const Raster* Closest(const Request& request) { return Find(request, true); }
+
     /// Begins a frame, forgetting what has not been drawn lately if room is short. The changes of the frame
     /// before must have been taken.
     void NextFrame();
@@ -99,7 +102,7 @@ private:
     };
 
     static float SizeToMake(const Request& request);
-    const Raster* Find(const Request& request);
+    const Raster* Find(const Request& request, bool anySize = false);
     Raster Add(const Request& request, float size, Bitmap bitmap);
     void PlaceInAtlas(Raster& raster, const Bitmap& bitmap);
     TextureId CreateTexture(IVec2 size);
