@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/platform/display.h"
 #include "meta/audio/audio_manager.h"
+#include "meta/canvas_width.h"
 #include "meta/daily/daily_record.h"
 #include "puzzle/state/static_data.h"
 #include "puzzle/words/language.h"
@@ -26,10 +26,9 @@ constexpr float kShakesPerSecond = 2;
 constexpr float kShakeDegrees = 10;
 
 float PanelWidth() {
-    constexpr float kCanvasHeight = 1400;
     constexpr float kWidest = 600;
     constexpr float kSideMargins = 20;
-    return std::min(Display::Aspect() * kCanvasHeight - kSideMargins, kWidest);
+    return std::min(StandardCanvasWidth() - kSideMargins, kWidest);
 }
 
 }  // namespace

@@ -2,15 +2,17 @@
 
 #include <fmt/format.h>
 
-#include "engine/platform/display.h"
+#include "meta/canvas_width.h"
 #include "puzzle/board/grid_geometry.h"
+#include "puzzle/state/game_settings_selector.h"
 
 namespace glimmora {
 
 int GetWidthOfGrid(int height) {
-    constexpr float kCanvasHeight = 1400;
-    return GridGeometry::Filling(height, StandardGridHeight(height), Display::Aspect() * kCanvasHeight)
-        .columns;
+    if (GameSettingsSelector::RemoteConfigUseNewDA) {
+        return GridGeometry::Filling(height, kNewLayoutGridHeight, NewLayoutCanvasWidth()).columns;
+    }
+    return GridGeometry::Filling(height, StandardGridHeight(height), StandardCanvasWidth()).columns;
 }
 
 std::string GridSizeText(Difficulty difficulty) {

@@ -11,7 +11,7 @@ namespace glimmora {
 inline constexpr std::array kDifficulties{Difficulty::Easy, Difficulty::Medium, Difficulty::Hard,
                                           Difficulty::Pro};
 
-/// The columns that a grid of so many rows has on this screen.
+/// The columns that a grid of so many rows has on this screen, on the board of the layout in use.
 int GetWidthOfGrid(int height);
 
 /// Columns by rows, as in "9x10".

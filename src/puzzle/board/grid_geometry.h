@@ -14,6 +14,9 @@ constexpr float StandardGridHeight(int rows) {
     return rows <= 8 ? 750 : 780;
 }
 
+/// On the new layout's canvas every grid has this height.
+inline constexpr float kNewLayoutGridHeight = 1040;
+
 /// The cells of a grid and how large they are.
 struct GridGeometry {
     int columns = 0;

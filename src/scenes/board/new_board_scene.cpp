@@ -54,7 +54,8 @@ void AddPlayArea(SceneObject& canvas, SceneObject& play, Board& board) {
     flat::AddCard(list, "Card", Place::Fill(Insets::Symmetric(0, -14)), 40);
     board.wordList.view.wordFoundColor = Color::Hex(0xA9B6C9);
 
-    SceneObject& grid = AddLetterGrid(play, board, Place::Centered({0, -76}, {0, 1040}), kUnit);
+    SceneObject& grid =
+        AddLetterGrid(play, board, Place::Centered({0, -76}, {0, kNewLayoutGridHeight}), kUnit);
     Image& paper = *board.grid.view.pictureLayer->Get<Image>();
     kit::AddPanel(paper.Object(), "Edge", Place::Fill(), kit::kPaperLip, paper.cornerRadius).borderWidth = 3;
     AddTopWord(play, board, 467, 44);

@@ -160,6 +160,19 @@ TEST_F(RendererTest, LeavesOutOnlyWhatAnOpaqueBackdropHides) {
     EXPECT_EQ(RedBounds(), (Box{{0, 0}, {1, kScreen.y}}));
 }
 
+TEST_F(RendererTest, DeferrablePicturesAppearOneAFrame) {
+    for (const char* path : {"Backgrounds/1.svg", "Backgrounds/2.svg", "Backgrounds/3.svg"}) {
+        Image& image = Add({150, 150}).Add<Image>(Sprite(path));
+        image.fit = Image::Fit::Cover;
+        image.deferrable = true;
+    }
+    // Each is large enough for a texture, and so a call, of its own.
+    for (const int calls : {1, 2, 3, 0}) {
+        renderer.Draw(kScreen);
+        EXPECT_EQ(renderer.DrawCalls(), calls);
+    }
+}
+
 TEST_F(RendererTest, DrawsAgainOnlyAfterAChange) {
     Label& label = Add().Add<Label>("one");
     Image& image = Add().Add<Image>();

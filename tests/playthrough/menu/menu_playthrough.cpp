@@ -21,7 +21,7 @@ void MenuPlaythrough::Launch(Player& player) const {
 
 void MenuPlaythrough::LeaveBoard(Player& player) const {
     ASSERT_TRUE(player.WaitUntil([] { return AGameManager::Instance->canHighLightWords(); }));
-    player.Back();
+    player.TapButton("Back");
     player.Wait(0.5);
     if (player.CanPress("Confirm")) player.TapButton("Confirm");
     WaitForMenu(player);

@@ -29,6 +29,6 @@ protected:
 
 }  // namespace glimmora
 
-#define GLIMMORA_ON_BOTH_LAYOUTS(suite)                       \
-    INSTANTIATE_TEST_SUITE_P(, suite, testing::Values(false), \
+#define GLIMMORA_ON_BOTH_LAYOUTS(suite)                \
+    INSTANTIATE_TEST_SUITE_P(, suite, testing::Bool(), \
                              [](const auto& layout) { return layout.param ? "NewLayout" : "Standard"; })

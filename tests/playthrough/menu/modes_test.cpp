@@ -1,4 +1,6 @@
+#include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/resources.h"
 #include "meta/menu/menu_manager.h"
 #include "playthrough/menu/menu_playthrough.h"
 #include "puzzle/board/a_game_manager.h"
@@ -24,12 +26,14 @@ TEST_P(Menu, QuestStartsAtTheSavedLevel) {
 TEST_P(Menu, InfiniteStartsTheGridThatItsButtonNames) {
     Player& player = StartInMenu();
     player.TapButton("Infinite");
-    for (const char* size : {"8x8", "9x10", "11x12", "13x14"}) player.WaitForText(size);
+    const int hardColumns = GetParam() ? 12 : 11;
+    player.WaitForText("8x8");
+    player.WaitForText(std::to_string(hardColumns) + "x12");
     player.TapButton("Hard");
     WaitForBoard(player);
     player.Wait(0.1);
     EXPECT_EQ(StaticData::mode, Mode::Free);
-    EXPECT_EQ(AGameManager::Instance->_X, 11);
+    EXPECT_EQ(AGameManager::Instance->_X, hardColumns);
     EXPECT_EQ(AGameManager::Instance->_Y, 12);
 
     LeaveBoard(player);
@@ -68,6 +72,36 @@ TEST_P(Menu, SettingsSwitchMusicAndSound) {
     player.TapButton("Close");
     player.Wait(0.5);
     EXPECT_TRUE(player.CanPress("Play"));
+}
+
+TEST_P(Menu, ThePrivacyPageIsOfferedOnceItHasAHost) {
+    const TempFolder resources;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::Root())) {
+        const auto name = entry.path().filename();
+        if (name != "studio.json") std::filesystem::create_symlink(entry, resources.Path() / name);
+    }
+    Files::Replace(resources.Path() / "studio.json", R"({"privacy_host": "studio.example"})");
+    Resources::SetRoot(resources.Path());
+
+    Player& player = StartInMenu();
+    player.TapButton("OpenSettings");
+    player.TapButton("Privacy");
+    EXPECT_TRUE(log.Has("Opening https://studio.example/privacy.php"));
+}
+
+TEST_P(Menu, ADesignChosenOnTheBoardFollowsToTheMenu) {
+    Player& player = StartInMenu();
+    player.TapButton("Play");
+    if (GetParam()) player.TapButton("SettingsButton");
+    player.TapButton("DesignButton");
+    player.TapButton("Design1/Choose");
+    player.Wait(3);
+    EXPECT_FALSE(AGameManager::Instance->canHighLightWords());
+    player.TapButton("Close");
+
+    LeaveBoard(player);
+    player.Wait(0.1);
+    EXPECT_EQ(MenuManager::instance->blueBG->sprite.Name(), "1");
 }
 
 TEST_P(Menu, AnEarnedDesignIsChosenAndFoundAfterARestart) {
