@@ -4,6 +4,7 @@
 #include "engine/platform/resources.h"
 #include "engine/scene/scenes.h"
 #include "scenes/kit/basics.h"
+#include "scenes/new_layout/flat_kit.h"
 #include "scenes/tutorial/board_targets.h"
 #include "scenes/tutorial/tutorial_views.h"
 #include "tutorial/cta/cta_displayers.h"
@@ -17,7 +18,6 @@ namespace {
 /// Bluer than the shade of a dialog, under which the pale grid would turn grey.
 constexpr Color kNight = Color::Hex(0x070F4A);
 constexpr float kShadeFadeTime = 0.5f;
-constexpr float kNewLayoutHeight = 1920;
 
 Image& AddShade(SceneObject& parent, std::string name) {
     return kit::AddPanel(parent, std::move(name), kit::Place::Fill(), kNight.WithAlpha(0));
@@ -94,7 +94,7 @@ std::shared_ptr<const TutorialSettings> StandardTutorialSettings() {
 
 std::shared_ptr<const TutorialSettings> NewLayoutTutorialSettings() {
     return LoadSettings("Tutorial/new_layout.json",
-                        {.scale = kNewLayoutHeight / kit::kCanvasHeight, .flat = true});
+                        {.scale = flat::kCanvasHeight / kit::kCanvasHeight, .flat = true});
 }
 
 }  // namespace glimmora

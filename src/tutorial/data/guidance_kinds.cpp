@@ -39,21 +39,19 @@ std::shared_ptr<ALocalizationProvider> ReadText(const JsonRecord& guidance, std:
     return text;
 }
 
-std::shared_ptr<GuidancePositionProvider> ReadPosition(const JsonRecord& guidance) {
-    if (!guidance.Has("positionProvider")) return nullptr;
-    const JsonRecord record = guidance.Child("positionProvider");
+}  // namespace
+
+void TutorialReader::ReadPlace(const JsonRecord& record) {
     auto provider = std::make_shared<GuidanceDefaultPositionProvider>();
     record.Read("position", provider->position);
     record.Read("padding", provider->padding);
-    return provider;
+    places[record.Needing("name").Get<std::string>("name")] = provider;
 }
-
-}  // namespace
 
 std::shared_ptr<AGuidanceData> TutorialReader::ReadGuidance(const JsonRecord& record) {
     auto guidance = std::make_shared<DefaultGuidanceData>();
     guidance->Prefab = Choose(record, "Prefab", catalogue.guidances);
-    guidance->positionProvider = ReadPosition(record);
+    if (record.Has("place")) guidance->positionProvider = Choose(record, "place", places);
     guidance->title = ReadText(record, "title", *this);
     guidance->content = ReadText(record, "content", *this);
     record.Read("backgroundAlpha", guidance->backgroundAlpha);

@@ -49,6 +49,7 @@ std::shared_ptr<TutorialSettings> ReadTutorialSettings(const std::string& path,
             settings->eventProvider = reader.ReadKind<EventProvider>(
                 file.Child("eventProvider"), {Kind::Plain<GAEventProvider>("GAEventProvider")});
         }
+        for (const JsonRecord& place : file.List("places")) reader.ReadPlace(place);
         for (const JsonRecord& pair : file.Needing("tutorials").List("tutorials")) {
             std::string name = pair.Needing("Name").Get<std::string>("Name");
             auto sequence = ReadSequence(TutorialReader::ReadPath(pair, "Sequence"), reader);

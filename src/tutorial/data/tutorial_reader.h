@@ -40,11 +40,14 @@ public:
     explicit TutorialReader(const TutorialCatalogue& names) : catalogue(names) {}
 
     const TutorialCatalogue& catalogue;
+    /// Where messages go, by name. The settings give them, so that layouts can share a sequence.
+    std::map<std::string, std::shared_ptr<const GuidancePositionProvider>> places;
 
     std::shared_ptr<TutorialAction> ReadAction(const JsonRecord& record);
     std::shared_ptr<CtaData> ReadCta(const JsonRecord& record);
     std::shared_ptr<ACtaTargetProvider> ReadTargetProvider(const JsonRecord& record);
     std::shared_ptr<AGuidanceData> ReadGuidance(const JsonRecord& record);
+    void ReadPlace(const JsonRecord& record);
 
     /// Hands the root of a resource to `read`. What that refuses is thrown on with the resource's path.
     static void ReadFile(const std::string& path, const std::function<void(const JsonRecord&)>& read);

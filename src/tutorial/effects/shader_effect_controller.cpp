@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/rect_widgets.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/platform/display.h"
@@ -44,12 +45,7 @@ void UIShaderTargetEffectController::RemoveEffect(const RectProvider& target) {
 
 void UIShaderTargetEffectController::OnStart() {
     UIShaderEffectController::OnStart();
-    const Vec2 screen = Display::Size();
-    const float overhang = (screen.y - screen.x) / (2 * screen.x);
-    RectTransform& square = background->Rect();
-    square.anchorMin = {-overhang, 0};
-    square.anchorMax = {1 + overhang, 1};
-    square.size = {};
+    background->Object().GetOrAdd<PreserveAspectRatioFitScreen>();
     UpdateMaterial(*background->material, {});
     SetAlpha(0);
 }

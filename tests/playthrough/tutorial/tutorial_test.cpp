@@ -156,7 +156,7 @@ TEST_P(GuidedTutorial, TheGameIsPlayableWhenItsFileIsRefused) {
     ExpectFreePlay(player);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, GuidedTutorial, testing::Values(false),
+INSTANTIATE_TEST_SUITE_P(Layouts, GuidedTutorial, testing::Bool(),
                          [](const auto& layout) { return layout.param ? "New" : "Standard"; });
 
 }  // namespace
