@@ -74,6 +74,7 @@ void AddPaper(SceneObject& card, const TutorialLook& look) {
     const float radius = kCardRadius * look.scale;
     if (look.flat) {
         kit::AddPanel(card, "Paper", Place::Fill(), kWhite, radius);
+        kit::AddPanel(card, "Edge", Place::Fill(), kit::kPaperLip, radius).borderWidth = 3;
         return;
     }
     kit::AddCard(card, "Paper", Place::Fill({.bottom = -kCardLip}), radius);

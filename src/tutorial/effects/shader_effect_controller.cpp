@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/platform/display.h"
+#include "engine/scene/scene_object.h"
 
 namespace glimmora {
 
