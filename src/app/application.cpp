@@ -8,6 +8,7 @@
 #include "engine/platform/resources.h"
 #include "engine/scene/scenes.h"
 #include "scenes/local/local_dialogs.h"
+#include "scenes/local/test_ads.h"
 #include "scenes/scene_list.h"
 
 namespace glimmora {
@@ -17,6 +18,7 @@ Application::Application(const GameOptions& options, std::optional<std::uint64_t
     : _engine({options.DataFolder(), options.screen, seed, startTime}) {
     InstallLocalClients(LoadServices(options.servicesFile));
     InstallLocalDialogs();
+    InstallTestAds();
     RegisterScenes();
     Scenes::Load(0);
     Log::InterceptExceptions([this](const std::exception_ptr& error) { return TakeOverFatal(error); });

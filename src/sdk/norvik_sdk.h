@@ -16,6 +16,7 @@ namespace glimmora {
 
 class IDataManager;
 class NorvikCrashlytics;
+class NorvikMonetizationEvent;
 class SdkStartUp;
 
 /// After a successful fetch, a new handler is called at once with `Success`.
@@ -50,8 +51,6 @@ public:
     /// Loaded from "NorvikSDK/" unless the scene sets them.
     std::optional<NorvikSdkData> data;
     std::optional<NorvikSdkSettings> settings;
-    /// Makes the chosen network's provider and reporter. Without it the SDK starts, and serves no ads.
-    AdStackFactory createAds;
     /// Called when the remote configuration asks for the connection to be watched.
     std::function<void(const AirplaneModeSettings&)> startConnectivityWatch;
 

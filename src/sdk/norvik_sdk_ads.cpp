@@ -33,7 +33,7 @@ bool IsAvailable(const NorvikAdProvider* provider, bool (NorvikAdProvider::*ques
 
 NorvikAdProvider* NorvikSdk::FindProvider() {
     const AdNetworkStartUp* network = StartUp() ? StartUp()->AdNetwork() : nullptr;
-    return network ? network->Ads().provider.get() : nullptr;
+    return network ? network->Provider() : nullptr;
 }
 
 NorvikAdProvider* NorvikSdk::AdProvider() {
@@ -55,7 +55,7 @@ NorvikRewardedAd* NorvikSdk::NorvikRewarded() {
 }
 
 NorvikMonetizationEvent* NorvikSdk::GetNorvikMonetizationEvent() {
-    return FindProvider() ? StartUp()->AdNetwork()->Ads().revenueReporter.get() : nullptr;
+    return FindProvider() ? StartUp()->AdNetwork()->RevenueReporter() : nullptr;
 }
 
 bool NorvikSdk::HasSDKNullReference() {

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "clients/ads/admob_ads.h"
+
 namespace glimmora {
 
 enum class AdContentRating { G, PG, T, MA };
@@ -14,6 +16,8 @@ struct AdRequestConfiguration {
 /// The AdMob mediation network. Calls are made on the main thread.
 class IAdMobClient {
 public:
+    using LoadCallback = std::function<void(std::shared_ptr<IAdMobAd> ad, std::optional<AdError> error)>;
+
     virtual ~IAdMobClient() = default;
 
     virtual void SetRequestConfiguration(const AdRequestConfiguration& configuration) = 0;
@@ -21,6 +25,15 @@ public:
     virtual void SetDeliverOnMainThread(bool enabled) = 0;
     /// The answer says whether the network reported a status.
     virtual void Initialize(std::function<void(bool hasStatus)> onInitialized) = 0;
+    virtual void OpenAdInspector(std::function<void()> onClosed) = 0;
+
+    /// Loads one interstitial or rewarded ad.
+    virtual void Load(AdKind kind, const std::string& adUnit, const AdMobRequest& request,
+                      LoadCallback onLoaded) = 0;
+    virtual IAdMobPreloader& Preloader(AdKind kind) = 0;
+    virtual std::unique_ptr<IRefreshingBannerView> CreateBannerView(
+        const std::string& adUnit, AdMobBannerSize size, AdMobAdPosition position,
+        const BannerRefreshConfiguration& configuration) = 0;
 
     /// The client's event executor: runs `action` on the main thread in the next frame. Any thread may call
     /// it.

@@ -37,8 +37,8 @@ void InstallLocalClients(const Json& services) {
         std::make_shared<LocalAttribution>(file.Child("attribution"), outbox("attribution"));
     clients.review = std::make_shared<LocalReview>(file.Child("review"));
     clients.legacyPreferences = std::make_shared<LocalLegacyPreferences>(file.Child("legacy_preferences"));
-    clients.max = std::make_shared<LocalMax>(file.Child("max"));
-    clients.adMob = std::make_shared<LocalAdMob>(file.Child("admob"));
+    clients.max = std::make_shared<LocalMax>(file.Child("max"), file.Child("ads"));
+    clients.adMob = std::make_shared<LocalAdMob>(file.Child("admob"), file.Child("ads"));
     clients.consent = std::make_shared<LocalConsent>(file.Child("consent"));
     clients.amazon = std::make_shared<LocalAmazon>(file.Child("amazon"));
     clients.nefta = std::make_shared<LocalNefta>(file.Child("nefta"));

@@ -21,7 +21,7 @@ public:
     /// Hears whether the answer is a success.
     using Answer = std::function<void(bool success)>;
 
-    /// Reads "delay" and "failure". `name` is for messages.
+    /// Reads "delay", "jitter" and "failure". `name` is for messages.
     Responder(std::string name, const JsonRecord& section);
 
     Failure ConfiguredFailure() const { return _failure; }
@@ -38,8 +38,11 @@ public:
     void OnClientThread(Answer answer) const;
 
 private:
+    double NextDelay() const;
+
     std::string _name;
     double _delay;
+    float _jitter;
     Failure _failure;
 };
 

@@ -1,6 +1,7 @@
 #include "sdk/ads/norvik_ad_provider.h"
 
 #include "engine/base/log.h"
+#include "sdk/ads/dynamic_bidding_manager.h"
 #include "sdk/sdk_log.h"
 
 namespace glimmora {
@@ -68,6 +69,16 @@ void NorvikAdProvider::SetBannerPosition(BannerPosition position) {
 
 void NorvikAdProvider::HideBanner() {
     if (_banner) _banner->HideAd();
+}
+
+bool NorvikAdProvider::HasFloors(AdUnitType type) const {
+    return DynamicBiddingManager::IsDynamicBiddingEnabled(_mediation, type);
+}
+
+AdUnitIds NorvikAdProvider::UnitsOf(AdUnitType type, const std::string& adUnit, bool withFloors) const {
+    const NorvikSdkData& data = _environment.data;
+    return {adUnit, withFloors ? data.GetDynamicAdUnit(_mediation, type) : std::string(),
+            data.GetAdUnit(_mediation, type, /*isAmazon=*/true)};
 }
 
 BannerPosition NorvikAdProvider::ConfiguredBannerPosition() const {

@@ -1,25 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "sdk/ads/ad_context.h"
-#include "sdk/ads/norvik_ad_strategy.h"
+#include "sdk/ads/full_screen_loader.h"
 #include "sdk/ads/norvik_ads.h"
-#include "sdk/ads/norvik_monetization_event.h"
-#include "sdk/settings/norvik_sdk_data.h"
-#include "sdk/settings/norvik_sdk_settings.h"
 
 namespace glimmora {
-
-/// What a provider and its ads work with. All of it outlives them.
-struct AdEnvironment {
-    NorvikAdStrategy& strategy;
-    const NorvikSdkData& data;
-    const NorvikSdkSettings& settings;
-    const IAdContext& context;
-};
 
 /// Owns the banner, the interstitial and the rewarded ad of one mediation network, and passes the facade's
 /// calls on to them. A network's provider only says how to make the three. Main thread only.
@@ -57,6 +44,9 @@ protected:
         : _mediation(mediation), _environment(environment) {}
 
     const AdEnvironment& Environment() const { return _environment; }
+    bool HasFloors(AdUnitType type) const;
+    /// Adds a format's other ids to its ordinary one. The dynamic one is looked up only `withFloors`.
+    AdUnitIds UnitsOf(AdUnitType type, const std::string& adUnit, bool withFloors) const;
 
     /// Each is given the network's ordinary unit id of that format, which is not empty.
     virtual std::unique_ptr<NorvikInterstitialAd> CreateInterstitial(const std::string& adUnit) = 0;
@@ -72,13 +62,5 @@ private:
     std::unique_ptr<NorvikInterstitialAd> _interstitial;
     std::unique_ptr<NorvikRewardedAd> _rewarded;
 };
-
-/// A network's provider and its revenue reporter.
-struct AdStack {
-    std::unique_ptr<NorvikAdProvider> provider;
-    std::unique_ptr<NorvikMonetizationEvent> revenueReporter;
-};
-
-using AdStackFactory = std::function<AdStack(Mediation, const AdEnvironment&)>;
 
 }  // namespace glimmora

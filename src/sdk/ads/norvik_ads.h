@@ -6,6 +6,7 @@
 #include "clients/ads/banner_position.h"
 #include "engine/base/color.h"
 #include "engine/base/ref.h"
+#include "sdk/ads/ad_environment.h"
 
 namespace glimmora {
 
@@ -13,12 +14,10 @@ namespace glimmora {
 /// then, so capture values.
 using OnAdClosedCallback = std::function<void(bool success)>;
 
-/// What every ad object has: its units, and an end.
+/// What every ad object has: an end.
 class NorvikAd : public Tracked {
 public:
-    /// The Amazon unit is the pre-bid slot, and may be empty.
-    NorvikAd(std::string adUnit, std::string amazonAdUnit)
-        : _adUnit(std::move(adUnit)), _amazonAdUnit(std::move(amazonAdUnit)) {}
+    NorvikAd() = default;
     NorvikAd(const NorvikAd&) = delete;
     NorvikAd& operator=(const NorvikAd&) = delete;
     virtual ~NorvikAd() = default;
@@ -27,15 +26,15 @@ public:
     bool IsDestroyed() const { return _isDestroyed; }
 
 protected:
-    std::string _adUnit;
-    std::string _amazonAdUnit;
     bool _isDestroyed = false;
 };
 
 /// A network's banner. `ShowAd` applies `BannerRefusal`.
 class NorvikBannerAd : public NorvikAd {
 public:
-    using NorvikAd::NorvikAd;
+    /// The Amazon unit is the pre-bid slot, and may be empty.
+    NorvikBannerAd(std::string adUnit, std::string amazonAdUnit, const AdEnvironment& environment)
+        : _bannerAdUnit(std::move(adUnit)), _amazonBannerAdUnit(std::move(amazonAdUnit)), _environment(environment) {}
 
     virtual void InitializeAd(BannerPosition position, Color backgroundColor) = 0;
     virtual void ShowAd(bool bypassRemoteConfigRules) = 0;
@@ -44,14 +43,18 @@ public:
     bool IsBannerShown() const { return _isBannerShown; }
 
 protected:
+    /// The log line that says why the banner may not be shown now; null when it may.
+    const char* RefusalText(bool bypassRemoteConfigRules, const char* firstSessionText) const;
+
+    const std::string _bannerAdUnit;
+    const std::string _amazonBannerAdUnit;
+    const AdEnvironment _environment;
     bool _isBannerShown = false;
 };
 
 /// A network's interstitial. `ShowAd` applies `InterstitialRefusal`, and says whether an ad is shown.
 class NorvikInterstitialAd : public NorvikAd {
 public:
-    using NorvikAd::NorvikAd;
-
     virtual void InitializeAd() = 0;
     virtual void LoadAd() = 0;
     virtual bool IsInterstitialReady() const = 0;
@@ -62,8 +65,6 @@ public:
 /// A network's rewarded ad. `ShowAd` says whether an ad is shown.
 class NorvikRewardedAd : public NorvikAd {
 public:
-    using NorvikAd::NorvikAd;
-
     virtual void InitializeAd() = 0;
     virtual void LoadAd() = 0;
     virtual bool IsRewardedReady() const = 0;

@@ -82,6 +82,17 @@ BannerRefreshViewData BannerRefreshViewData::FromJson(std::string_view text) {
     return data;
 }
 
+std::string BannerRefreshViewData::ToJson() const {
+    Json rates = Json::array();
+    for (const auto& row : adSourceRefreshRatesInSeconds) {
+        rates.push_back({{"adSourceId", row.adSourceId}, {"refreshRate", row.refreshRate}});
+    }
+    const Json record{{"AdsBufferSize", adsBufferSize},
+                      {"DefaultRefreshRateInSeconds", defaultRefreshRateInSeconds},
+                      {"adSourceRefreshRatesInSeconds", rates}};
+    return record.dump();
+}
+
 AirplaneModeSettings AirplaneModeSettings::FromJson(std::string_view text) {
     const auto record = JsonRecord::Parse(text);
     return {record.Get<bool>("IsAirplaneModeEnabled"), record.Get<int>("CheckIntervalSeconds"),

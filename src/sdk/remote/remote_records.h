@@ -54,6 +54,7 @@ struct AdSourceRefreshRates {
 /// "admob_banner_refresh_custom"
 struct BannerRefreshViewData {
     static BannerRefreshViewData FromJson(std::string_view text);
+    std::string ToJson() const;
 
     int adsBufferSize = 3;
     int defaultRefreshRateInSeconds = 30;

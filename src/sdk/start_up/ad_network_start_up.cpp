@@ -5,6 +5,10 @@
 #include "clients/clients.h"
 #include "core/threading/main_thread_dispatcher.h"
 #include "engine/platform/prefs.h"
+#include "sdk/ads/admob/norvik_ad_provider_admob.h"
+#include "sdk/ads/admob/norvik_monetization_event_admob.h"
+#include "sdk/ads/max/norvik_ad_provider_applovin.h"
+#include "sdk/ads/max/norvik_monetization_event_applovin.h"
 #include "sdk/ads/dynamic_bidding_manager.h"
 #include "sdk/norvik_sdk.h"
 #include "sdk/remote/firebase_remote_config_service.h"
@@ -44,8 +48,7 @@ Task<> AdNetworkStartUp::Run() {
         const Task<Ref<IThirdPartyService>> preparation = PrepareAdMob();
         network = co_await preparation;
     }
-    if (_in.createAds)
-        _ads = _in.createAds(_mediationSelected, {*_strategy, _in.data, _in.settings, _in.context});
+    CreateProvider();
 
     const Task<> start = StartNetwork(network);
     co_await start;
@@ -128,6 +131,17 @@ Task<Ref<IThirdPartyService>> AdNetworkStartUp::PrepareAdMob() {
     co_return service.get();
 }
 
+void AdNetworkStartUp::CreateProvider() {
+    const AdEnvironment environment{*_strategy, _in.data, _in.settings, _in.context};
+    if (_mediationSelected == Mediation::APPLOVIN) {
+        _provider = std::make_unique<NorvikAdProviderApplovin>(environment);
+        _revenueReporter = std::make_unique<NorvikMonetizationEventApplovin>(_in.context);
+    } else {
+        _provider = std::make_unique<NorvikAdProviderAdmob>(environment);
+        _revenueReporter = std::make_unique<NorvikMonetizationEventAdmob>();
+    }
+}
+
 Task<> AdNetworkStartUp::StartNetwork(Ref<IThirdPartyService> network) {
     const Stopwatch stopwatch;
     const Task<bool> start = network->InitializeAsync({});
@@ -151,10 +165,8 @@ Task<> AdNetworkStartUp::StartNetwork(Ref<IThirdPartyService> network) {
 }
 
 void AdNetworkStartUp::OnNetworkAnswered(bool success) {
-    if (_ads.provider) {
-        _ads.provider->OnSdkInitialized();
-        if (success) _ads.provider->LoadAds();
-    }
+    _provider->OnSdkInitialized();
+    if (success) _provider->LoadAds();
     _isAdProviderInitialized = success;
     NorvikSdk::OnAdProviderInitialized.Invoke(success);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "sdk/ads/norvik_ad_provider.h"
+#include "sdk/ads/norvik_monetization_event.h"
 #include "sdk/services/service_manager.h"
 #include "sdk/session/norvik_player_info.h"
 
@@ -20,7 +21,6 @@ public:
         const NorvikSdkData& data;
         const NorvikSdkSettings& settings;
         const IAdContext& context;
-        const AdStackFactory& createAds;
         const NorvikPlayerInfo& player;
     };
 
@@ -32,7 +32,9 @@ public:
     Mediation SelectedMediation() const { return _mediationSelected; }
     /// Whether the network has answered with success.
     bool IsInitialized() const { return _isAdProviderInitialized; }
-    const AdStack& Ads() const { return _ads; }
+    /// Both are null until the network is about to start.
+    NorvikAdProvider* Provider() const { return _provider.get(); }
+    NorvikMonetizationEvent* RevenueReporter() const { return _revenueReporter.get(); }
 
 private:
     /// "AppLovin" or "AdMob".
@@ -45,13 +47,15 @@ private:
     void ConfigureMaxFloors(const AppLovinService& service) const;
     Task<Ref<IThirdPartyService>> PrepareAdMob();
 
+    void CreateProvider();
     Task<> StartNetwork(Ref<IThirdPartyService> network);
     void OnNetworkAnswered(bool success);
 
     Inputs _in;
     Mediation _mediationSelected = Mediation::ADMOB;
     std::optional<NorvikAdStrategy> _strategy;
-    AdStack _ads;
+    std::unique_ptr<NorvikAdProvider> _provider;
+    std::unique_ptr<NorvikMonetizationEvent> _revenueReporter;
     bool _isAdProviderInitialized = false;
 };
 
