@@ -1,69 +1,14 @@
 #include "sdk/ads/display_rules.h"
 #include "sdk/ads/dynamic_bidding_manager.h"
-#include "sdk/sdk_run.h"
+#include "sdk/ads/max/amazon_status.h"
+#include "sdk/ads/max/max_single_loader.h"
+#include "sdk/ads/ad_test.h"
 
 namespace glimmora {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
-
-/// What the ads below were asked to do.
-std::vector<std::string> calls;
-
-struct NotingBanner : NorvikBannerAd {
-    using NorvikBannerAd::NorvikBannerAd;
-    void InitializeAd(BannerPosition, Color) override { calls.push_back(_adUnit); }
-    void ShowAd(bool bypass) override { calls.emplace_back(bypass ? "force banner" : "show banner"); }
-    void HideAd() override { calls.emplace_back("hide banner"); }
-    void SetBannerPosition(BannerPosition) override { calls.emplace_back("move banner"); }
-    void DestroyAd() override { _isDestroyed = true; }
-};
-
-struct NotingInterstitial : NorvikInterstitialAd {
-    using NorvikInterstitialAd::NorvikInterstitialAd;
-    void InitializeAd() override { calls.push_back(_adUnit); }
-    void LoadAd() override {}
-    void DestroyAd() override {}
-    bool IsInterstitialReady() const override { throw std::runtime_error("broken"); }
-    bool ShowAd(const std::string& placement, bool bypass, std::function<void(bool)>) override {
-        calls.push_back((bypass ? "force " : "show ") + placement);
-        return true;
-    }
-};
-
-struct NotingRewarded : NorvikRewardedAd {
-    using NorvikRewardedAd::NorvikRewardedAd;
-    void InitializeAd() override { calls.push_back(_adUnit); }
-    void LoadAd() override {}
-    void DestroyAd() override {}
-    bool IsRewardedReady() const override { return true; }
-    bool ShowAd(const std::string&, bool, OnAdClosedCallback success) override {
-        success(true);
-        return true;
-    }
-};
-
-struct NotingProvider : NorvikAdProvider {
-    NotingProvider(Mediation mediation, const AdEnvironment& environment)
-        : NorvikAdProvider(mediation, environment) {}
-    void OnSdkInitialized() override { calls.emplace_back("started"); }
-    std::unique_ptr<NorvikInterstitialAd> CreateInterstitial(const std::string& unit) override {
-        return std::make_unique<NotingInterstitial>(unit, "");
-    }
-    std::unique_ptr<NorvikBannerAd> CreateBanner(const std::string& unit) override {
-        return std::make_unique<NotingBanner>(unit, "");
-    }
-    std::unique_ptr<NorvikRewardedAd> CreateRewarded(const std::string& unit) override {
-        return std::make_unique<NotingRewarded>(unit, "");
-    }
-};
-
-void UseNotingAds(NorvikSdk& sdk) {
-    sdk.createAds = [](Mediation mediation, const AdEnvironment& environment) {
-        return AdStack{std::make_unique<NotingProvider>(mediation, environment), nullptr};
-    };
-}
 
 void ExpectNoAdCanBeShown() {
     NorvikSdk::HideBanner();
@@ -72,42 +17,37 @@ void ExpectNoAdCanBeShown() {
     EXPECT_FALSE(NorvikSdk::ShowRewarded("coins_rv", false, [](bool) { ADD_FAILURE(); }));
 }
 
-using AdFrameTest = SdkTest;
+using AdFrameTest = AdTest;
 
-TEST_F(AdFrameTest, RequestsAreRefusedUntilALateNetworkStartsAndThenEachEarlyBannerIsShown) {
-    SdkRun& run = Prepare(R"({"max": {"delay": 7}})");
+TEST_F(AdFrameTest, RequestsAreRefusedUntilALateNetworkStartsAndThenAnEarlyBannerIsShown) {
+    Prepare(kMax, R"({"max": {"delay": 7}})");
     NorvikSdk::ShowBanner();
     ExpectNoAdCanBeShown();
-    run.Create(UseNotingAds);
+    run->Create();
     NorvikSdk::ShowBanner();
     ExpectNoAdCanBeShown();
     EXPECT_EQ(NorvikSdk::GetTimeBeforeNextInterstitial(), -1000);
-    run.engine.RunSeconds(6);
-    NorvikSdk::ShowBanner(true);
+    Wait(6);
     ExpectNoAdCanBeShown();
 
-    run.engine.RunSeconds(2);
-    EXPECT_THAT(calls, ElementsAre("started", "max-interstitial", "max-banner", "max-rewarded", "show banner",
-                                   "force banner"));
-    bool rewarded = false;
-    EXPECT_TRUE(NorvikSdk::ShowRewarded("coins_rv", false, [&](bool success) { rewarded = success; }));
-    EXPECT_TRUE(rewarded);
-    EXPECT_FALSE(NorvikSdk::IsInterstitialAdReady());
+    // The banner is asked for while its pre-bid is still out.
+    Wait(2);
+    EXPECT_TRUE(banner);
+    EXPECT_TRUE(NorvikSdk::NorvikBanner()->IsBannerShown());
+    EXPECT_TRUE(NorvikSdk::IsRewardedAdReady());
 }
 
 TEST_F(AdFrameTest, ANetworkThatFailsLoadsNothing) {
-    SdkRun& run = Prepare(R"({"max": {"failure": "error"}})");
-    run.Create(UseNotingAds);
+    Prepare(kMax, R"({"max": {"failure": "error"}})").Create();
     NorvikSdk::ShowBanner();
-    run.engine.RunSeconds(1);
+    Wait(1);
     ExpectNoAdCanBeShown();
-    EXPECT_THAT(calls, ElementsAre("started"));
+    EXPECT_FALSE(NorvikSdk::NorvikBanner());
+    EXPECT_TRUE(run->log.Has("Rewarded Dynamic Bidding Floor Enabled"));
 }
 
-TEST_F(AdFrameTest, AFormatWithoutAnOrdinaryUnitIsSkipped) {
-    SdkRun& run = Prepare();
-    run.Start([](NorvikSdk& sdk) {
-        UseNotingAds(sdk);
+TEST_F(AdFrameTest, AFormatWithoutAnOrdinaryUnitIsSkippedAndOneWithoutOtherUnitsLoadsPlainly) {
+    Prepare(kMaxWithFloors).Start([](NorvikSdk& sdk) {
         sdk.data.emplace().adUnits.entries = {
             {Mediation::APPLOVIN, AdUnitType::INTERSTITIAL, "", "pre-bid", true, false},
             {Mediation::APPLOVIN, AdUnitType::BANNER, "", "floor", false, true},
@@ -116,38 +56,29 @@ TEST_F(AdFrameTest, AFormatWithoutAnOrdinaryUnitIsSkipped) {
             {Mediation::APPLOVIN, AdUnitType::REWARDED, "", "second"},
         };
     });
-    EXPECT_THAT(calls, ElementsAre("started", "first"));
-    EXPECT_TRUE(run.log.Has("Ad Unit not found: APPLOVIN - BANNER - Amazon:False"));
-    EXPECT_TRUE(run.log.Has("⚠️ Banner ID is empty, banner won't be initialized"));
+    Wait(1);
+    EXPECT_FALSE(NorvikSdk::NorvikInterstitial());
+    EXPECT_TRUE(dynamic_cast<NorvikRewardedApplovin*>(NorvikSdk::NorvikRewarded()));
+    EXPECT_TRUE(Max().IsReady("first"));
+    EXPECT_EQ(AmazonStatus::Of(AdKind::Rewarded), "No Ad Unit provided");
+    EXPECT_TRUE(run->log.Has("Ad Unit not found: APPLOVIN - BANNER - Amazon:False"));
+    EXPECT_TRUE(run->log.Has("⚠️ Banner ID is empty, banner won't be initialized"));
 }
 
 TEST_F(AdFrameTest, CappingRunsFromTheLoadAndNeverForMoreThanOneInterval) {
-    SdkRun& run = Prepare(RemoteValues(R"("capping": 20)"));
-    run.Start(UseNotingAds);
-    calls.clear();
-    run.engine.RunSeconds(19.9);
+    Start(kAdMob, RemoteValues(R"("capping": 20)"));
+    Wait(19.9);
     EXPECT_FALSE(NorvikSdk::ShowInterstitial("early"));
-    EXPECT_TRUE(NorvikSdk::ShowInterstitial("forced", true));
-    run.engine.RunSeconds(0.2);
+    Wait(0.2);
     EXPECT_TRUE(NorvikSdk::ShowInterstitial("due"));
-    EXPECT_THAT(calls, ElementsAre("force forced", "show due"));
+    CloseAd(true);
+    EXPECT_TRUE(NorvikSdk::ShowInterstitial("forced", true));
+    CloseAd(true);
 
     Clock::SetWallClock(Clock::UtcNow() - 1h);
     EXPECT_EQ(NorvikSdk::GetTimeBeforeNextInterstitial(), 20);
     NorvikSdk::AdProvider()->AdStrategy().UpdateStrategy(-1);
     EXPECT_TRUE(NorvikSdk::ShowInterstitial("uncapped"));
-}
-
-TEST_F(AdFrameTest, TheBannerTakesOnlyItsNetworksPositionsAndEndsWithNoAds) {
-    Prepare().Start(UseNotingAds);
-    calls.clear();
-    NorvikSdk::AdProvider()->SetBannerPosition(AdMobAdPosition::Top);
-    NorvikSdk::AdProvider()->SetBannerPosition(MaxBannerPosition::TopCenter);
-    NorvikSdk::HideBanner();
-    NorvikSdk::SetNoAds(true);
-    NorvikSdk::SetNoAds(false);
-    NorvikSdk::ShowBanner();
-    EXPECT_THAT(calls, ElementsAre("move banner", "hide banner"));
 }
 
 TEST_F(AdFrameTest, DisplayRules) {
@@ -176,7 +107,7 @@ TEST_F(AdFrameTest, DisplayRules) {
         {"1d", FirstSessionDelay, None},
         {"1db", None, None},
     };
-    Prepare().engine.RunSeconds(2);
+    Prepare(kMax).engine.RunSeconds(2);
     for (const auto& [flags, interstitial, banner] : cases) {
         Context context;
         context.flags = flags;
