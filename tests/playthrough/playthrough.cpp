@@ -15,10 +15,10 @@ namespace {
 DriverOptions Prepare(const GameSetup& setup) {
     Locale::SetCulture(setup.language);
     DriverOptions options = setup;
-    if (!setup.services.empty()) {
-        options.servicesFile = setup.dataDir / "services.json";
-        Files::Replace(options.servicesFile, setup.services);
-    }
+    Json services = Json::parse(R"({"remote_config": {"values": {"show_interstitial": false}}})");
+    if (!setup.services.empty()) services.update(Json::parse(setup.services), /*merge_objects=*/true);
+    options.servicesFile = setup.dataDir / "services.json";
+    Files::Replace(options.servicesFile, services.dump());
     return options;
 }
 
@@ -62,6 +62,21 @@ void Player::WaitForScene(std::string_view name) {
 
 void Player::WaitForText(std::string_view fragment) {
     Require(WaitUntil([&] { return HasText(fragment); }), "the text", fragment);
+}
+
+void Player::WatchAd() {
+    CloseAdWith("Poster/Card/Face/Done");
+}
+
+void Player::SkipAd() {
+    CloseAdWith("TestAd/SafeArea/Close");
+}
+
+void Player::CloseAdWith(std::string_view button) {
+    // The news crosses to the clients' thread and back.
+    constexpr int kFramesUntilHeard = 4;
+    TapButton(button);
+    for (int i = 0; i < kFramesUntilHeard; ++i) RunFrame();
 }
 
 bool Player::CanPress(std::string_view name) const {

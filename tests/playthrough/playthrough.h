@@ -14,7 +14,7 @@ namespace glimmora {
 struct GameSetup : DriverOptions {
     /// As the environment would name it: "en_US", "ja", "tr_TR".
     std::string language = "en_US";
-    /// JSON to merge over the services' settings.
+    /// JSON to merge over the services' settings, in which the remote value "show_interstitial" is false.
     std::string services;
 };
 
@@ -31,6 +31,12 @@ public:
     void WaitForScene(std::string_view name);
     void WaitForText(std::string_view fragment);
 
+    /// Both wait for a full-screen test ad, and return when the game has heard that it is closed. The first
+    /// sits it out; the second closes it as soon as it can.
+    void WatchAd();
+    void SkipAd();
+    bool SeesAd() const { return Locate("TestAd").has_value(); }
+
     bool HasText(std::string_view fragment) const { return FindText(fragment).has_value(); }
     bool CanPress(std::string_view name) const;
     /// The visible text of the object whose path ends in `name`, or else the first one inside it.
@@ -45,6 +51,7 @@ public:
     int expectedExceptions = 0;
 
 private:
+    void CloseAdWith(std::string_view button);
     void Require(bool condition, std::string_view what, std::string_view name) const;
 };
 

@@ -1,5 +1,7 @@
 #include "sdk/ads/ad_test.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "clients/clients.h"
@@ -51,7 +53,7 @@ std::vector<int> AdTest::RequestGaps(const std::string& adUnit, double seconds) 
     std::vector<int> gaps;
     nextRequest();
     for (double last = Clock::RealTime(); nextRequest(); last = Clock::RealTime()) {
-        gaps.push_back(static_cast<int>(Clock::RealTime() - last));
+        gaps.push_back(static_cast<int>(std::lround(Clock::RealTime() - last)));
     }
     return gaps;
 }
@@ -70,6 +72,7 @@ void AdTest::CloseAd(bool watched) {
     run->engine.RunFrames(4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, EveryLoaderTest, testing::ValuesIn(kAdSetups), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Ads, EveryLoaderTest, testing::ValuesIn(kAdSetups),
+                         testing::PrintToStringParamName());
 
 }  // namespace glimmora

@@ -23,7 +23,7 @@ protected:
     /// Of the chosen network.
     AdMarket& Market() const { return _adMob ? AdMob().market : Max().market; }
     void SetTerms(std::string_view ads) const;
-    /// The whole seconds between the unit's next request and those that follow it within `seconds`.
+    /// The seconds, rounded, between the unit's next request and those that follow it within `seconds`.
     std::vector<int> RequestGaps(const std::string& adUnit, double seconds);
 
     /// Adds what the callback hears to `heard`, as "<placement>:<0 or 1> ".
