@@ -9,10 +9,11 @@ namespace glimmora {
 struct AdSetup {
     /// The remote values that choose it, as members without their braces.
     std::string RemoteValues() const {
-        const std::string on = std::string(R"("dynamicBiddingFloorEnabled": )") + (floors ? "true}" : "false}");
+        const std::string on =
+            std::string(R"("dynamicBiddingFloorEnabled": )") + (floors ? "true}" : "false}");
         return std::string(R"("mediation": )") + (adMob ? R"("admob")" : R"("applovin")") +
-               R"(, "dynamic_bidding_floor_config": {"configs": [{"adUnitTypeString": "Interstitial", )" + on +
-               R"(, {"adUnitTypeString": "Rewarded", )" + on + "]}";
+               R"(, "dynamic_bidding_floor_config": {"configs": [{"adUnitTypeString": "Interstitial", )" +
+               on + R"(, {"adUnitTypeString": "Rewarded", )" + on + "]}";
     }
     /// The ordinary unit of "banner", "interstitial" or "rewarded".
     std::string Unit(const std::string& format) const { return (adMob ? "admob-" : "max-") + format; }

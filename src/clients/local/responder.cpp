@@ -32,7 +32,9 @@ Task<bool> Responder::Outcome() const {
     if (_failure == Failure::Exception) ThrowIfFailing();
     const Completion<bool> outcome;
     if (_failure != Failure::Silence) {
-        Delay(NextDelay()).OnDone([outcome, success = _failure == Failure::None] { outcome.Succeed(success); });
+        Delay(NextDelay()).OnDone([outcome, success = _failure == Failure::None] {
+            outcome.Succeed(success);
+        });
     }
     return outcome.GetTask();
 }
@@ -40,8 +42,9 @@ Task<bool> Responder::Outcome() const {
 void Responder::OnMainThread(Answer answer) const {
     if (_failure == Failure::Exception) ThrowIfFailing();
     if (_failure == Failure::Silence) return;
-    Delay(NextDelay()).OnDone(
-        [answer = std::move(answer), success = _failure == Failure::None] { answer(success); });
+    Delay(NextDelay()).OnDone([answer = std::move(answer), success = _failure == Failure::None] {
+        answer(success);
+    });
 }
 
 void Responder::OnClientThread(Answer answer) const {

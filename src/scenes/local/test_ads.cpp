@@ -41,7 +41,8 @@ void SetBanner(const std::optional<TestBanner>& look) {
     SceneObject& strip = AddPanel(AddSafeArea(*bannerCanvas), "Strip", place, look->background).Object();
 
     const Place standard = Place::Pinned({look->anchor.x, 0.5f}, {}, {kStandardBannerWidth, kBannerHeight});
-    SceneObject& banner = AddPanel(strip, "Banner", look->fullWidth ? Place::Fill() : standard, kMist).Object();
+    SceneObject& banner =
+        AddPanel(strip, "Banner", look->fullWidth ? Place::Fill() : standard, kMist).Object();
     banner.Add<TouchBlocker>();
     AddChip(banner, Place::Pinned(Anchor::kLeft, {24, 0}, {62, 40}), "Ad", 24);
     AddText(banner, "Mark", Place::Fill(Insets::Symmetric(100, 24)), kMark, kSmallText, kMutedInk);
@@ -56,19 +57,21 @@ struct Poster {
     const char* action;
 };
 
-constexpr Poster kInterstitial{"dusk",          "star_gold",
-                               "A short break", "A short break",
-                               "Rest your eyes. The words will wait for you.", "Continue"};
-constexpr Poster kRewarded{"dusk",           "gift_box",
-                           "Almost yours", "Reward earned!",
-                           "Watch to the end, and the gift is yours.", "Collect"};
+constexpr Poster kInterstitial{
+    "dusk",    "star_gold", "A short break", "A short break", "Rest your eyes. The words will wait for you.",
+    "Continue"};
+constexpr Poster kRewarded{
+    "dusk",   "gift_box", "Almost yours", "Reward earned!", "Watch to the end, and the gift is yours.",
+    "Collect"};
 
 /// The picture in its rays, which turn while the ad plays. A tap on it is a click on the ad.
-void AddPrize(SceneObject& poster, TestAdPlayer& player, const char* picture, std::function<void()> onClicked) {
+void AddPrize(SceneObject& poster, TestAdPlayer& player, const char* picture,
+              std::function<void()> onClicked) {
     Image& rays = AddPicture(poster, "Rays", Place::Centered({0, 110}, Vec2(600)), Picture("rays"),
                              kWhite.WithAlpha(0.3f));
-    player.progressed.Subscribe(
-        rays, [&rays](float /*secondsLeft*/, float share) { rays.Rect().rotation = -kRaysTurnDegrees * share; });
+    player.progressed.Subscribe(rays, [&rays](float /*secondsLeft*/, float share) {
+        rays.Rect().rotation = -kRaysTurnDegrees * share;
+    });
 
     const PlainButtonParts prize = AddPlainButton(poster, "Prize", Place::Centered({0, 110}, Vec2(280)));
     AddPicture(prize.content, "Picture", Place::Fill(), Picture(picture));

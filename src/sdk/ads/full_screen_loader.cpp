@@ -53,7 +53,8 @@ void FullScreenLoader::FailShow() {
 
 void FullScreenLoader::CloseShow(Skipping skipping) {
     const bool success = !IsRewarded() || _show.rewardEarned;
-    const bool restartsCapping = !_show.leavesCappingAlone && (success || skipping == Skipping::RestartsCapping);
+    const bool restartsCapping =
+        !_show.leavesCappingAlone && (success || skipping == Skipping::RestartsCapping);
     EndShow(success);
     if (restartsCapping) _environment.strategy.StartCapping();
 }

@@ -31,7 +31,9 @@ auto ViaDispatcher(const Owner& owner, Handler handler) {
 /// For AdMob. Every call waits for the next frame.
 template <class Handler>
 auto ViaAdMobExecutor(const Owner& owner, Handler handler) {
-    const auto enqueue = [](std::function<void()> action) { Clients::AdMob().RunInNextFrame(std::move(action)); };
+    const auto enqueue = [](std::function<void()> action) {
+        Clients::AdMob().RunInNextFrame(std::move(action));
+    };
     return HandOver(enqueue, owner, std::move(handler));
 }
 

@@ -34,7 +34,9 @@ class NorvikBannerAd : public NorvikAd {
 public:
     /// The Amazon unit is the pre-bid slot, and may be empty.
     NorvikBannerAd(std::string adUnit, std::string amazonAdUnit, const AdEnvironment& environment)
-        : _bannerAdUnit(std::move(adUnit)), _amazonBannerAdUnit(std::move(amazonAdUnit)), _environment(environment) {}
+        : _bannerAdUnit(std::move(adUnit)),
+          _amazonBannerAdUnit(std::move(amazonAdUnit)),
+          _environment(environment) {}
 
     virtual void InitializeAd(BannerPosition position, Color backgroundColor) = 0;
     virtual void ShowAd(bool bypassRemoteConfigRules) = 0;

@@ -5,7 +5,8 @@
 
 namespace glimmora {
 
-void NorvikMonetizationEvent::ReportToAnalytics(const std::string& platform, const PaidImpression& impression) {
+void NorvikMonetizationEvent::ReportToAnalytics(const std::string& platform,
+                                                const PaidImpression& impression) {
     if (!impression.source) throw std::invalid_argument("The ad's response names no ad source");
     Clients::Analytics().LogEvent("ad_impression", {{"ad_platform", platform},
                                                     {"ad_source", *impression.source},

@@ -94,8 +94,7 @@ Task<> SdkStartUp::RunOptionalServices() {
 
 Task<> SdkStartUp::RunAdProvider() {
     SdkLog::Info("===== Phase 3: Ad Provider =====");
-    _adNetwork.emplace(AdNetworkStartUp::Inputs{_serviceManager, *_sdk.data, *_sdk.settings, _sdk,
-                                                *_player});
+    _adNetwork.emplace(AdNetworkStartUp::Inputs{_serviceManager, *_sdk.data, *_sdk.settings, _sdk, *_player});
     co_await _adNetwork->Run();
     _isCoreReady = true;
 }

@@ -1,8 +1,8 @@
+#include "sdk/ads/ad_test.h"
 #include "sdk/ads/display_rules.h"
 #include "sdk/ads/dynamic_bidding_manager.h"
 #include "sdk/ads/max/amazon_status.h"
 #include "sdk/ads/max/max_single_loader.h"
-#include "sdk/ads/ad_test.h"
 
 namespace glimmora {
 namespace {

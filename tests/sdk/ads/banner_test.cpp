@@ -76,7 +76,8 @@ TEST_F(AdTest, AnAdMobBannerWithoutAViewIgnoresShowHideAndMove) {
     const NorvikSdk& sdk = Prepare(kAdMob).Create();
     Wait(1);
     NorvikSdk::GetRemoteConfigData()->bannerRefreshViewDataContainer.reset();
-    NorvikBannerAdmob viewless("unit", "", {NorvikSdk::AdProvider()->AdStrategy(), *sdk.data, *sdk.settings, sdk});
+    NorvikBannerAdmob viewless("unit", "",
+                               {NorvikSdk::AdProvider()->AdStrategy(), *sdk.data, *sdk.settings, sdk});
     EXPECT_THROW(viewless.InitializeAd(AdMobAdPosition::Top, kClear), std::runtime_error);
 
     viewless.ShowAd(true);

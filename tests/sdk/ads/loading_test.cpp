@@ -110,7 +110,8 @@ TEST_P(PreBidTest, LoadingFollowsAnyAnswer) {
     EXPECT_EQ(AmazonStatus::Of(AdKind::Rewarded), row.otherStatus);
     EXPECT_EQ(AmazonStatus::Of(AdKind::Banner), row.otherStatus);
     if (!row.parameter) return;
-    for (const char* unit : {"max-banner", "max-interstitial", row.setup.floors ? "max-rewarded-floor" : "max-rewarded"}) {
+    for (const char* unit :
+         {"max-banner", "max-interstitial", row.setup.floors ? "max-rewarded-floor" : "max-rewarded"}) {
         EXPECT_TRUE(Max().unitParameters[unit].contains(row.parameter)) << unit;
     }
 }
@@ -154,26 +155,26 @@ TEST_P(DualTrackTest, States) {
               row.dynamicFloor > 0 ? "true" : "false");
 }
 
-const std::vector<std::string> kOnlyBLoads{"Idle Idle", "LoadingWithInsights Idle", "LoadingWithInsights Loading",
-                                           "LoadingWithInsights Ready"};
-INSTANTIATE_TEST_SUITE_P(
-    Ads, DualTrackTest,
-    testing::Values(
-        StatesRow{"BothLoadWithFloors",
-                  "{}",
-                  {"Idle Idle", "LoadingWithInsights Idle", "Ready LoadingWithInsights", "Ready Ready"},
-                  7.5,
-                  7.5},
-        StatesRow{"FloorTooHigh", kHighFloor, kOnlyBLoads, 50, 0},
-        StatesRow{"NoInsightOfTheFormat", kNoFloor, kOnlyBLoads, 0, 0},
-        StatesRow{"InsightsFail", kInsightsFail, kOnlyBLoads, 0, 0},
-        StatesRow{"InsightsTimeOut", kInsightsSilent, kOnlyBLoads, 0, 0},
-        StatesRow{"InsightsThrow",
-                  kInsightsThrow,
-                  {"Idle Idle", "LoadingWithInsights Loading", "LoadingWithInsights Ready"},
-                  0,
-                  0}),
-    kRowName);
+const std::vector<std::string> kOnlyBLoads{"Idle Idle", "LoadingWithInsights Idle",
+                                           "LoadingWithInsights Loading", "LoadingWithInsights Ready"};
+INSTANTIATE_TEST_SUITE_P(Ads, DualTrackTest,
+                         testing::Values(StatesRow{"BothLoadWithFloors",
+                                                   "{}",
+                                                   {"Idle Idle", "LoadingWithInsights Idle",
+                                                    "Ready LoadingWithInsights", "Ready Ready"},
+                                                   7.5,
+                                                   7.5},
+                                         StatesRow{"FloorTooHigh", kHighFloor, kOnlyBLoads, 50, 0},
+                                         StatesRow{"NoInsightOfTheFormat", kNoFloor, kOnlyBLoads, 0, 0},
+                                         StatesRow{"InsightsFail", kInsightsFail, kOnlyBLoads, 0, 0},
+                                         StatesRow{"InsightsTimeOut", kInsightsSilent, kOnlyBLoads, 0, 0},
+                                         StatesRow{"InsightsThrow",
+                                                   kInsightsThrow,
+                                                   {"Idle Idle", "LoadingWithInsights Loading",
+                                                    "LoadingWithInsights Ready"},
+                                                   0,
+                                                   0}),
+                         kRowName);
 
 struct ChoiceRow {
     const char* name;
@@ -200,7 +201,8 @@ TEST_P(ChoiceTest, TheBetterPaidOfTwoReadyRequestsIsShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ads, ChoiceTest,
-    testing::Values(ChoiceRow{"APaysMore", 0.010, {}, "Shown Ready"}, ChoiceRow{"Tie", 0.012, {}, "Shown Ready"},
+    testing::Values(ChoiceRow{"APaysMore", 0.010, {}, "Shown Ready"},
+                    ChoiceRow{"Tie", 0.012, {}, "Shown Ready"},
                     ChoiceRow{"BPaysMore", 0.013, {}, "Ready Shown"},
                     ChoiceRow{"BExpired", 0.013, {"max-interstitial-floor"}, "Shown LoadingWithInsights"},
                     ChoiceRow{"AExpired", 0.010, {"max-interstitial"}, "LoadingWithInsights Shown"},
@@ -225,7 +227,8 @@ const std::vector<std::string> kBackfill{"WaitingForInsights", "LoadingWithoutFl
 INSTANTIATE_TEST_SUITE_P(
     Ads, FloorLoaderTest,
     testing::Values(
-        StatesRow{"FloorIsRoundedDown", R"({"nefta": {"floors": {"interstitial": 0.0199}}})", kWithFloor, 0, 0.01},
+        StatesRow{"FloorIsRoundedDown", R"({"nefta": {"floors": {"interstitial": 0.0199}}})", kWithFloor, 0,
+                  0.01},
         StatesRow{"FloorBelowACent", R"({"nefta": {"floors": {"interstitial": 0.004}}})", kBackfill, 0, 0},
         StatesRow{"FloorOutOfRange", R"({"nefta": {"floors": {"interstitial": 1e300}}})", kBackfill, 0, 0},
         StatesRow{"NoInsightOfTheFormat", kNoFloor, kBackfill, 0, 0},

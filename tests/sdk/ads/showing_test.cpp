@@ -74,7 +74,8 @@ TEST_P(EveryLoaderTest, ASecondShowIsRefusedAndTheFirstKeepsItsCallbackAndReward
 
 TEST_P(EveryLoaderTest, ACallbackMayShowTheNextAd) {
     StartAndLoad(GetParam());
-    NorvikSdk::ShowRewarded("coins", false, [](bool) { EXPECT_TRUE(NorvikSdk::ShowInterstitial("next", true)); });
+    NorvikSdk::ShowRewarded("coins", false,
+                            [](bool) { EXPECT_TRUE(NorvikSdk::ShowInterstitial("next", true)); });
     CloseAd(true);
     CloseAd(true);
     Wait(1);
@@ -128,7 +129,8 @@ TEST_P(EveryLoaderTest, AnImpressionIsReportedOnceToEachService) {
     const std::string suffix = dualTrack ? "-floor" : "";
     const std::array<std::string, 3> expected[] = {
         {"BANNER", setup.Unit("banner"), setup.adMob ? "default" : ""},
-        {setup.adMob ? "INTERSTITIAL" : "INTER", setup.Unit("interstitial") + suffix, dualTrack ? "" : "next_level"},
+        {setup.adMob ? "INTERSTITIAL" : "INTER", setup.Unit("interstitial") + suffix,
+         dualTrack ? "" : "next_level"},
         {"REWARDED", setup.Unit("rewarded") + suffix, "coins_rv"}};
     const Json analytics = ReadOutbox("analytics", "ad_impression");
     const Json attribution = ReadOutbox("attribution", "ad_revenue");
@@ -143,16 +145,18 @@ TEST_P(EveryLoaderTest, AnImpressionIsReportedOnceToEachService) {
                                                     {"currency", "USD"},
                                                     {"placement", placement}}));
         const Json& record = attribution[i++];
-        EXPECT_EQ(Json::array({record["source"], record["revenue"], record["currency"], record["network"],
-                               record["unit"], record["placement"], record["callback_parameters"]["user_id"]}),
-                  Json::array({setup.adMob ? "admob_sdk" : "applovin_max_sdk", 0.012345, "USD", "Seller", unit,
-                               placement, "someone"}));
+        EXPECT_EQ(
+            Json::array({record["source"], record["revenue"], record["currency"], record["network"],
+                         record["unit"], record["placement"], record["callback_parameters"]["user_id"]}),
+            Json::array({setup.adMob ? "admob_sdk" : "applovin_max_sdk", 0.012345, "USD", "Seller", unit,
+                         placement, "someone"}));
     }
 }
 
 TEST_F(AdTest, AnAdMobImpressionWithoutASourceStillReachesAttribution) {
     Start(kAdMob);
-    NorvikMonetizationEventAdmob::Report({"default", {15000, "USD"}, {}, AdFormat::BANNER, "unit"}, "someone");
+    NorvikMonetizationEventAdmob::Report({"default", {15000, "USD"}, {}, AdFormat::BANNER, "unit"},
+                                         "someone");
     EXPECT_THAT(ReadOutbox("analytics", "ad_impression"), testing::IsEmpty());
     EXPECT_TRUE(run->log.Has("Error sending admob ad revenue data to firebase: "));
     EXPECT_TRUE(ReadOutbox("attribution", "ad_revenue").at(0)["network"].is_null());

@@ -100,7 +100,8 @@ void LocalMax::ChangeLook(const std::string& adUnit, const std::function<void(Te
 }
 
 void LocalMax::SetBannerVisible(const std::string& adUnit, bool visible) {
-    if (const auto banner = _banners.find(adUnit); banner != _banners.end()) banner->second.SetVisible(visible);
+    if (const auto banner = _banners.find(adUnit); banner != _banners.end())
+        banner->second.SetVisible(visible);
 }
 
 }  // namespace glimmora

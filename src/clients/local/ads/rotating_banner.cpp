@@ -17,7 +17,8 @@ constexpr int kLongestRate = 150;
 void Clamp(int& value, int min, int max, std::string_view what) {
     const int given = std::exchange(value, std::clamp(value, min, max));
     if (given != value) {
-        Log::Warning("The banner's {} must be from {} to {}: {} is used for {}", what, min, max, value, given);
+        Log::Warning("The banner's {} must be from {} to {}: {} is used for {}", what, min, max, value,
+                     given);
     }
 }
 

@@ -93,11 +93,11 @@ void AdMobFloorLoader::LoadWithFloor() {
     const int floor = _floorCentsRusd;
     const std::int64_t ceiling = floor * kCeilingOverFloor;
     if (IsRewarded()) {
-        SdkLog::Info("{}Loading rewarded with dynamic floor: {} cents (${:.2f}), ceiling: {} cents", _tag, floor,
-                     static_cast<float>(floor) / kCentsPerDollar, ceiling);
+        SdkLog::Info("{}Loading rewarded with dynamic floor: {} cents (${:.2f}), ceiling: {} cents", _tag,
+                     floor, static_cast<float>(floor) / kCentsPerDollar, ceiling);
     } else {
-        SdkLog::Info("{}Loading with floor {}c (ceiling: {}c) using dynamic ad unit: {}", _tag, floor, ceiling,
-                     _units.dynamic);
+        SdkLog::Info("{}Loading with floor {}c (ceiling: {}c) using dynamic ad unit: {}", _tag, floor,
+                     ceiling, _units.dynamic);
     }
     const AdMobRequest request{.extras = {{AdMobExtra::kFloor, std::to_string(floor)},
                                           {AdMobExtra::kCeiling, std::to_string(ceiling)}}};

@@ -17,8 +17,9 @@ enum class AdState {
     Showing,
 };
 constexpr auto EnumNames(AdState) {
-    return std::array{"Idle",  "WaitingForInsights", "LoadingWithFloor", "LoadingWithoutFloor", "WaitingForRetry",
-                      "Ready", "Showing"};
+    return std::array{
+        "Idle",   "WaitingForInsights", "LoadingWithFloor", "LoadingWithoutFloor", "WaitingForRetry", "Ready",
+        "Showing"};
 }
 
 /// The AdMob loader for dynamic floors. It holds one ad at most. A cycle asks Nefta for a floor and loads the

@@ -41,7 +41,8 @@ void AdMobLoader::OnShowEvent(const AdMobEvent& event) {
     }
 }
 
-void AdMobLoader::OnPaid(const AdMobEvent& event, const std::string& placement, const std::string& adUnit) const {
+void AdMobLoader::OnPaid(const AdMobEvent& event, const std::string& placement,
+                         const std::string& adUnit) const {
     try {
         LogPayment(event.value.micros, OrUnknown(event.value.currencyCode));
         const AdFormat format = IsRewarded() ? AdFormat::REWARDED : AdFormat::INTERSTITIAL;

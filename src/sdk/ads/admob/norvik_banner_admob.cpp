@@ -56,7 +56,8 @@ const BannerRefreshViewData& NorvikBannerAdmob::GetBannerViewRefreshConfig() con
     const auto& refresh = _environment.context.RemoteConfig().bannerRefreshViewDataContainer;
     if (!refresh) {
         throw std::runtime_error(
-            "No banner refresh config found in remote config, pleasing check the remote config default asset");
+            "No banner refresh config found in remote config, pleasing check the remote config default "
+            "asset");
     }
     Log::Info("Banner refresh config found in remote config");
     return *refresh;
@@ -64,8 +65,9 @@ const BannerRefreshViewData& NorvikBannerAdmob::GetBannerViewRefreshConfig() con
 
 void NorvikBannerAdmob::OnPaid(const AdMobEvent& event) const {
     Log::Info("Banner ad received a paid event: {} {}", event.value.micros, event.value.currencyCode);
-    NorvikMonetizationEventAdmob::Report({"default", event.value, event.response, AdFormat::BANNER, _bannerAdUnit},
-                                         _environment.context.AnalyticsUserId());
+    NorvikMonetizationEventAdmob::Report(
+        {"default", event.value, event.response, AdFormat::BANNER, _bannerAdUnit},
+        _environment.context.AnalyticsUserId());
 }
 
 void NorvikBannerAdmob::ShowAd(bool bypassRemoteConfigRules) {

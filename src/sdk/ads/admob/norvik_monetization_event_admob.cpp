@@ -14,7 +14,8 @@ PaidImpression ImpressionOf(const AdMobPayment& payment, double amount) {
 }
 
 void LogFailure(std::string_view service, const std::exception& error) {
-    const std::string line = fmt::format("Error sending admob ad revenue data to {}: {}", service, error.what());
+    const std::string line =
+        fmt::format("Error sending admob ad revenue data to {}: {}", service, error.what());
     Clients::Crash().LogMessage(line);
     SdkLog::Error("{}", line);
 }
@@ -36,8 +37,8 @@ void NorvikMonetizationEventAdmob::OnAdRevenuePaidFirebaseEvent(const AdMobPayme
     try {
         ReportToAnalytics("admob_sdk", ImpressionOf(payment, amount));
         SdkLog::Info("Sending ad revenue data to firebase => ad_impression");
-        SdkLog::Info("Ad revenue paid: {} {} for placement: {}, ad unit: {}", amount, payment.value.currencyCode,
-                     payment.placement, payment.adUnit);
+        SdkLog::Info("Ad revenue paid: {} {} for placement: {}, ad unit: {}", amount,
+                     payment.value.currencyCode, payment.placement, payment.adUnit);
     } catch (const std::exception& error) {
         LogFailure("firebase", error);
     }

@@ -41,8 +41,9 @@ void DualTrack::GetInsightsAndLoad(AdRequest& request) {
     Trace("GetInsightsAndLoad START - {}", request.adUnitId);
     request.state = TrackState::LoadingWithInsights;
 
-    const auto handOver = ViaDispatcher(
-        *this, [this, &request](const std::optional<AdInsights>& insights) { OnInsights(request, insights); });
+    const auto handOver = ViaDispatcher(*this, [this, &request](const std::optional<AdInsights>& insights) {
+        OnInsights(request, insights);
+    });
     const auto onAnswer = [handOver, kind = _kind, adUnit = request.adUnitId](const auto& insights) {
         if (kind == AdKind::Interstitial) {
             Log::Info("[DualTrack] >>> RAW CALLBACK RECEIVED for {} (thread: {})", adUnit, ThreadNumber());

@@ -62,7 +62,8 @@ void MaxDualTrackLoader::TakeNoBid(const PreBidResult& result) const {
 }
 
 void MaxDualTrackLoader::InitializeAdProvider() {
-    if (IsListening()) return SdkLog::Warning("{} already initialized, skipping duplicate subscription", _name);
+    if (IsListening())
+        return SdkLog::Warning("{} already initialized, skipping duplicate subscription", _name);
     Listen();
     SdkLog::Info("{} initialized, loading first ads", _name);
     LoadAd();
@@ -88,7 +89,8 @@ bool MaxDualTrackLoader::Present(const std::string& placement) {
     SdkLog::Info("{} show attempt - A: {} (rev:{}), B: {} (rev:{})", _name, NameOf(a.state), a.revenue,
                  NameOf(b.state), b.revenue);
     const bool prefersB = b.revenue > a.revenue;
-    const bool shown = IsListening() && (TryShow(prefersB ? b : a, placement) || TryShow(prefersB ? a : b, placement));
+    const bool shown =
+        IsListening() && (TryShow(prefersB ? b : a, placement) || TryShow(prefersB ? a : b, placement));
     SdkLog::Info("{} show result: {}", _name, Strings::BoolText(shown));
     return shown;
 }

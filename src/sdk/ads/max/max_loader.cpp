@@ -19,8 +19,9 @@ void MaxLoader::InitializeAd() {
         return AmazonStatus::Set(_kind, AmazonStatus::kNoAdUnit);
     }
     SdkLog::Info("{} initializing Amazon {}", _name, _lowerName);
-    const PreBidRequest request = IsRewarded() ? PreBidRequest{_kind, _units.amazon, kVideoWidth, kVideoHeight}
-                                               : PreBidRequest{_kind, _units.amazon};
+    const PreBidRequest request = IsRewarded()
+                                      ? PreBidRequest{_kind, _units.amazon, kVideoWidth, kVideoHeight}
+                                      : PreBidRequest{_kind, _units.amazon};
     PreBid::Request(*this, request, [this](const PreBidResult& result) { OnPreBid(result); });
 }
 

@@ -14,7 +14,8 @@ void NorvikAdProviderApplovin::OnSdkInitialized() {
 }
 
 void NorvikAdProviderApplovin::SetupDynamicBiddingConfig() const {
-    DynamicBiddingManager::LoadConfigFromJson(Environment().context.RemoteConfig().DynamicBiddingFloorConfig());
+    DynamicBiddingManager::LoadConfigFromJson(
+        Environment().context.RemoteConfig().DynamicBiddingFloorConfig());
     const auto logSwitch = [this](std::string_view format, AdUnitType type) {
         SdkLog::Info("{} Dynamic Bidding Floor Enabled: {}", format, Strings::BoolText(HasFloors(type)));
     };
@@ -23,7 +24,8 @@ void NorvikAdProviderApplovin::SetupDynamicBiddingConfig() const {
     logSwitch("Rewarded", AdUnitType::REWARDED);
 }
 
-std::unique_ptr<NorvikInterstitialAd> NorvikAdProviderApplovin::CreateInterstitial(const std::string& adUnit) {
+std::unique_ptr<NorvikInterstitialAd> NorvikAdProviderApplovin::CreateInterstitial(
+    const std::string& adUnit) {
     const AdUnitIds units = UnitsOf(AdUnitType::INTERSTITIAL, adUnit, HasFloors(AdUnitType::INTERSTITIAL));
     if (units.dynamic.empty()) return std::make_unique<NorvikInterstitialApplovin>(units, Environment());
     return std::make_unique<NorvikInterstitialApplovinDualTrack>(units, Environment());

@@ -14,12 +14,14 @@ PaidImpression ImpressionOf(const MaxAdInfo& ad) {
 
 NorvikMonetizationEventApplovin::NorvikMonetizationEventApplovin(const IAdContext& context) {
     // Two listeners, so that a failure of one report does not lose the other.
-    ForEachPaidAd([&context](const MaxAdInfo& ad) { OnAdRevenuePaidAdjustEvent(ad, context.AnalyticsUserId()); });
+    ForEachPaidAd(
+        [&context](const MaxAdInfo& ad) { OnAdRevenuePaidAdjustEvent(ad, context.AnalyticsUserId()); });
     ForEachPaidAd(OnAdRevenuePaidFirebaseEvent);
     SdkLog::Info("NorvikMonetizationEventApplovin initialized");
 }
 
-void NorvikMonetizationEventApplovin::ForEachPaidAd(const std::function<void(const MaxAdInfo&)>& report) const {
+void NorvikMonetizationEventApplovin::ForEachPaidAd(
+    const std::function<void(const MaxAdInfo&)>& report) const {
     const auto listener = ViaDispatcher(*this, [report](const MaxAdEvent& event) {
         if (event.type == AdEventType::RevenuePaid) report(event.ad);
     });
@@ -33,7 +35,8 @@ void NorvikMonetizationEventApplovin::OnAdRevenuePaidFirebaseEvent(const MaxAdIn
     SdkLog::Info("Sending ad revenue data to firebase -> ad_impression native firebase event");
 }
 
-void NorvikMonetizationEventApplovin::OnAdRevenuePaidAdjustEvent(const MaxAdInfo& ad, const std::string& userId) {
+void NorvikMonetizationEventApplovin::OnAdRevenuePaidAdjustEvent(const MaxAdInfo& ad,
+                                                                 const std::string& userId) {
     ReportToAttribution("applovin_max_sdk", ImpressionOf(ad), userId);
 }
 
