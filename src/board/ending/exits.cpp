@@ -13,9 +13,8 @@
 namespace glimmora {
 
 void Exits::BackBtn() {
-    // A resumed tutorial is not a first run, but it cannot go on without its board either.
-    if (TutorialModel::IsInTutorial()) return;
     const bool isLearning = StaticData::shouldShowTutorial && !TutorialModel::IsTutorialFinished(kFtue);
+    // A resumed tutorial is not a first run, but it cannot go on without its board either.
     if (isLearning || TutorialModel::IsInTutorial()) return;
     if (StaticData::mode == Mode::Theme) StaticData::showThemeMenu = true;
 
