@@ -87,6 +87,27 @@ TEST_F(LuckyWheel, SpinsComeBackADayAfterTheLastFreeOne) {
     });
 }
 
+TEST_F(LuckyWheel, OnlyAnAdWatchedToItsEndGivesASpin) {
+    Player& player = Start();
+    Prefs::SetInt("used_free_spins_today", 1);
+    OpenWheel(player);
+    const auto startAd = [&] {
+        ASSERT_TRUE(player.WaitUntil(NorvikSdk::IsRewardedAdReady));
+        player.TapButton("RewardedSpin");
+    };
+    startAd();
+    player.SkipAd();
+    player.Wait(7);
+    EXPECT_EQ(player.TextOf("RewardedSpin/Left"), "3");
+    EXPECT_FALSE(player.FindButton("Collect"));
+
+    startAd();
+    player.WatchAd();
+    player.TapButton("Prize/Collect");
+    EXPECT_EQ(SavedPlayer(), WithPrizeAtPointer(PlayerAt(12), Wheel().normalWheel));
+    EXPECT_EQ(Prefs::GetInt("rewarded_spin"), 2);
+}
+
 TEST_F(LuckyWheel, FurtherPressesSpendAndPayNothing) {
     setup.services = R"({"remote_config": {"values": {"free_spin_per_day": 3}}})";
     Player& player = Start();
