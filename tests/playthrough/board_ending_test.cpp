@@ -161,6 +161,22 @@ TEST_P(BoardEnding, ADailyPuzzleIsLostASecondAfterZeroEvenInMidDrag) {
     EXPECT_EQ(SavedPlayer().coins, kStartCoins);
 }
 
+TEST_P(BoardEnding, TheMultiplierPaysOnceAndOnlyForAWatchedAd) {
+    Player& player = LaunchQuest(PlayerAt(9));
+    WordSeeker(player).FindAll();
+    player.TapButton("Reward");
+    player.SkipAd();
+    EXPECT_EQ(StaticData::playerData.coins, kStartCoins + 18);
+
+    player.Wait(5);
+    player.TapButton("Reward");
+    player.WatchAd();
+    player.WaitForText("+54");
+    EXPECT_EQ(SavedPlayer().coins, kStartCoins + 54);
+    EXPECT_EQ(player.TextOf("CoinCounter"), "354");
+    EXPECT_FALSE(player.CanPress("Reward"));
+}
+
 TEST_P(BoardEnding, TheGiftOpensWhenItsBarFillsAndPaysNothing) {
     Player& player = LaunchQuest(PlayerAt(3));
     Board& board = OpenBoard();

@@ -107,6 +107,23 @@ TEST_P(BoardPerks, AnEmptyPerkIsBoughtWithCoinsWhileTheyLast) {
     EXPECT_EQ(StaticData::playerData.coins, 249);
 }
 
+TEST_P(BoardPerks, OnlyAWatchedAdGivesAHint) {
+    Player& player = LaunchQuest({.level = 9});
+    player.TapButton("HintButton");
+    player.TapButton("Watch");
+    player.SkipAd();
+    EXPECT_EQ(StaticData::playerData.hints, 0);
+
+    player.TapButton("Close");
+    player.Wait(5);
+    player.TapButton("HintButton");
+    player.TapButton("Watch");
+    player.WatchAd();
+    WordSeeker(player).WaitUntilReady();
+    EXPECT_EQ(SavedPlayer().hints, 1);
+    EXPECT_EQ(player.TextOf("HintButton"), "1");
+}
+
 TEST_P(BoardPerks, WithoutAModePerksNeverGoBelowZero) {
     Player& player = Launch({.level = 9});
     OpenGrid(player, Mode::None, Difficulty::Pro);

@@ -6,7 +6,6 @@
 #include "meta/launch/glim_scene_loader.h"
 #include "puzzle/state/static_data.h"
 #include "puzzle/state/static_function.h"
-#include "sdk/norvik_sdk.h"
 
 namespace glimmora {
 
@@ -28,7 +27,6 @@ void LaunchToMenu(Player& player, const PlayerData& record) {
     if (!player.WaitUntil([] { return Scenes::ActiveName().starts_with("Menu"); })) {
         throw std::runtime_error("The launch did not reach the menu.");
     }
-    NorvikSdk::SetNoAds(true);
     player.RunFrame();
 }
 

@@ -13,8 +13,7 @@ PlayerData PlayerAt(int level);
 /// The record as it is stored, which is what a restart would find.
 PlayerData SavedPlayer();
 
-/// Launches the game of a player who has finished the tutorial, as far as the menu. Interstitials and the
-/// banner are off.
+/// Launches the game of a player who has finished the tutorial, as far as the menu.
 void LaunchToMenu(Player& player, const PlayerData& record);
 
 /// These skip the menu's buttons, and return when the board's intro has ended.

@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include "engine/platform/prefs.h"
+#include "meta/designs/background.h"
 #include "playthrough/board_playthrough.h"
 #include "puzzle/board/a_game_manager.h"
 #include "puzzle/state/static_data.h"
@@ -21,6 +23,7 @@ public:
         PlayQuestLevel();
         PlayDailyPuzzles();
         PlayThemeGrid();
+        ReturnToALevel();
     }
 
 private:
@@ -60,6 +63,21 @@ private:
         _player.Down(stroke.from);
         _player.Move(stroke.to);
         Look("drag", 0.1);
+    }
+
+    /// On a chosen design, with saved words, and idle for long enough to be nudged.
+    void ReturnToALevel() {
+        _player.Up();
+        _player.Wait(5);
+        Background::Choose(7);
+        Prefs::Delete("reveal_tutorial");
+        StaticData::levelProgression.foundWords[2] = {0, 3};
+        OpenQuest(_player, 3);
+        Look("restored", 6.5);
+        StaticData::playerData.level = 8;
+        OpenQuest(_player, 8);
+        WordSeeker(_player).FindAll();
+        Look("offer", 6);
     }
 
     void Visit(std::string_view opener, std::string_view state, std::string_view closer) {
