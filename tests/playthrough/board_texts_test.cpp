@@ -101,7 +101,8 @@ private:
 
 TEST_P(BoardTexts, FitInEveryStateAndLanguage) {
     constexpr IVec2 kNarrowest{1080, 2520};
-    std::vector<std::pair<std::string, IVec2>> devices{{"en", {1080, 1920}}, {"ja", {1536, 2048}}};
+    std::vector<std::pair<std::string, IVec2>> devices{
+        {"ru", {1080, 2400}}, {"en", {1080, 1920}}, {"ja", {1536, 2048}}};
     for (const char* language :
          {"cs", "de", "en", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "ru", "sk", "sl", "tr"}) {
         devices.emplace_back(language, kNarrowest);

@@ -59,7 +59,7 @@ void AddWordPills(SceneObject& parent, GameManager& board) {
     };
     view.shadowColor = kPaper.WithAlpha(0.94f);
     view.hiddenShadowColor = Color::Hex(0xFFDE85);
-    view.foundShadowColor = kPaper.WithAlpha(0.6f);
+    view.foundShadowColor = kPaper.WithAlpha(0.8f);
     AddWordList(parent, board, {}, kSmallText);
 }
 
