@@ -100,6 +100,7 @@ TEST_P(BoardPerks, AnEmptyPerkIsBoughtWithCoinsWhileTheyLast) {
         player.TapButton(button);
         player.Wait(1);
         EXPECT_FALSE(player.CanPress("Buy"));
+        EXPECT_TRUE(player.HasText("+5"));
         EXPECT_TRUE(setup.newLayout || player.HasText("Not enough coins"));
         player.TapButton("Close");
         WordSeeker(player).WaitUntilReady();

@@ -11,11 +11,18 @@
 #include "tutorial/flow/tutorial_model.h"
 
 namespace glimmora {
+namespace {
+
+/// A guided tutorial holds the player only while it runs: one that was refused or has failed never finishes.
+bool IsLearning() {
+    if (GameSettingsSelector::NewFtue) return TutorialModel::IsInTutorial();
+    return StaticData::shouldShowTutorial && !TutorialModel::IsTutorialFinished(kFtue);
+}
+
+}  // namespace
 
 void Exits::BackBtn() {
-    const bool isLearning = StaticData::shouldShowTutorial && !TutorialModel::IsTutorialFinished(kFtue);
-    // A resumed tutorial is not a first run, but it cannot go on without its board either.
-    if (isLearning || TutorialModel::IsInTutorial()) return;
+    if (IsLearning()) return;
     if (StaticData::mode == Mode::Theme) StaticData::showThemeMenu = true;
 
     const bool keepsWords = _board.Object().Get<GridGenerator>()->ShouldSaveProgress();

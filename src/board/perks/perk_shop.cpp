@@ -33,11 +33,9 @@ void PerkShop::Show(Perk perk) const {
     card->rect.size = {500, adReady ? 600 : 470};
     rewardedBtn->SetActive(adReady);
 
-    const PerkOffer offer = PerkOffer::Of(perk);
-    buySoftCurrencyBtn->SetInteractable(offer.IsAffordable());
-    buyAmount->text = fmt::format("x{}", offer.amountPurchased);
-    buyPrice->text = std::to_string(offer.price);
-    if (!offer.IsAffordable()) buyDescr->text = Language::Get(TextKey::kNotEnoughCoins);
+    const bool isAffordable = PerkOffer::Of(perk).IsAffordable();
+    buySoftCurrencyBtn->SetInteractable(isAffordable);
+    if (!isAffordable) buyDescr->text = Language::Get(TextKey::kNotEnoughCoins);
 }
 
 }  // namespace glimmora

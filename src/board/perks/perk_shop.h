@@ -7,16 +7,14 @@
 
 namespace glimmora {
 
-/// What the board fills in on a dialog that sells a perk. The dialog's own component does the selling, and
-/// keeps selection off while it is shown.
+/// What the board fills in on a dialog that sells a perk. The dialog's own component shows the amounts and
+/// the price, does the selling, and keeps selection off while it is shown.
 struct PerkShop {
     Ref<SceneObject> container;
     Ref<SceneObject> card;
     Ref<Label> textCurrentCoins;
     Ref<SceneObject> rewardedBtn;
     Ref<Button> buySoftCurrencyBtn;
-    Ref<Label> buyAmount;
-    Ref<Label> buyPrice;
     Ref<Label> buyDescr;
 
     /// Tells the crash reports of each one that is missing.

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "clients/clients.h"
-#include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/parse_json.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/scene_object.h"
 #include "puzzle/state/static_data.h"
@@ -164,13 +164,14 @@ void Analytics::BonusUsed(int level, std::string_view perkType) {
 
 void Analytics::RemoteConfigCallback(std::string_view data) {
     if (std::exchange(_remoteConfigFetched, true)) return;
-    const Json values = Json::parse(data, nullptr, false);
-    if (!values.is_object()) {
-        Log::Error("The studio's remote configuration is not a JSON object; the built-in values stay");
-        return;
-    }
-    for (const auto& [key, value] : values.items()) {
-        _remoteConfig[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    try {
+        const Json values = ParseJson(data);
+        if (!values.is_object()) throw std::runtime_error("it is not a JSON object");
+        for (const auto& [key, value] : values.items()) {
+            _remoteConfig[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    } catch (const std::exception& error) {
+        Log::Error("The studio's remote configuration is ignored: {}", error.what());
     }
 }
 

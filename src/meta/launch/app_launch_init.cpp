@@ -41,17 +41,22 @@ void SetCrashKeys() {
     }
 }
 
+/// Not when the tutorial's files were refused: nobody is sent back to level 1 for a tutorial that cannot run.
+bool OffersGuidedTutorial() {
+    return Switches::NewFtue && TutorialManager::Instance->HasSettings();
+}
+
 void OpenQuest() {
     PlayerData& player = StaticData::playerData;
     player.coins = FerrowManager::GetRemoteInt("start_coins", player.coins);
     player.hints = FerrowManager::GetRemoteInt("start_hints", player.hints);
     player.reveals = FerrowManager::GetRemoteInt("start_reveals", player.reveals);
-    if (Switches::NewFtue && player.level <= kLastRestartedLevel) player.level = 1;
+    if (OffersGuidedTutorial() && player.level <= kLastRestartedLevel) player.level = 1;
 
     StaticData::mode = Mode::Quest;
     Log::Info("Player level: {}", player.level);
     StaticData::SetLevel(player.level);
-    if (Switches::NewFtue && player.level == 1) {
+    if (OffersGuidedTutorial() && player.level == 1) {
         TutorialManager::Instance->StartTutorial(std::string(kFtue)).Forget();
     }
     GlimSceneLoader::LoadGame();
@@ -105,7 +110,8 @@ void AppLaunchInit::OnGameReady() {
     StaticFunction::LoadPlayerData();
     if (Switches::RemoteConfigUseNewDA) LocalizationManager::Initialize();
 
-    if (StaticData::shouldShowTutorial || (Switches::NewFtue && !TutorialModel::IsTutorialFinished(kFtue))) {
+    const bool isTutorialDue = OffersGuidedTutorial() && !TutorialModel::IsTutorialFinished(kFtue);
+    if (StaticData::shouldShowTutorial || isTutorialDue) {
         OpenQuest();
     } else {
         OpenMenu();

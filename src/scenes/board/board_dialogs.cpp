@@ -27,8 +27,6 @@ void AddPerkShops(SceneObject& canvas, GameManager& board) {
             .textCurrentCoins = dialog.currentCoins,
             .rewardedBtn = dialog.rewardedButton,
             .buySoftCurrencyBtn = dialog.buyButton,
-            .buyAmount = dialog.buyAmount,
-            .buyPrice = dialog.buyPrice,
             .buyDescr = dialog.description,
         };
         if (perk == Perk::Hint) board.hint_amount_rewardedText = dialog.rewardedAmount;

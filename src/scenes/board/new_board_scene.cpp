@@ -129,8 +129,6 @@ void AddPerkShops(SceneObject& canvas, GameManagerNewDA& board) {
         .textCurrentCoins = board.coins.view.coinCount,
         .rewardedBtn = hint.watch.Object(),
         .buySoftCurrencyBtn = hint.buy,
-        .buyAmount = offer.amountBoughtLabels.front(),
-        .buyPrice = offer.priceLabels.front(),
         .buyDescr = hint.description,
     };
 

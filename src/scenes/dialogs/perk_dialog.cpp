@@ -89,8 +89,6 @@ PerkDialogParts AddPerkDialog(SceneObject& parent, Perk perk) {
             .rewardedButton = watch.parts.Object(),
             .rewardedAmount = watch.amount,
             .buyButton = buy.parts.button,
-            .buyAmount = buy.amount,
-            .buyPrice = price,
             .description = description};
 }
 

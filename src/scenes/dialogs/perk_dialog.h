@@ -14,8 +14,6 @@ struct PerkDialogParts {
     Ref<SceneObject> rewardedButton;
     Ref<Label> rewardedAmount;
     Ref<Button> buyButton;
-    Ref<Label> buyAmount;
-    Ref<Label> buyPrice;
     /// Says what the perk does, again at every opening.
     Ref<Label> description;
 };

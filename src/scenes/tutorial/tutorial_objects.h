@@ -11,7 +11,7 @@ struct TutorialSettings;
 void AddTutorialManager();
 
 /// The tutorials of the standard layout and of the new one. When a file is refused, the reason is logged and
-/// the result is empty; a manager that is given it starts nothing.
+/// the result is empty, and the launch goes on without a tutorial.
 std::shared_ptr<const TutorialSettings> StandardTutorialSettings();
 std::shared_ptr<const TutorialSettings> NewLayoutTutorialSettings();
 

@@ -34,6 +34,7 @@ public:
 
     /// For the next start.
     void SetSettings(std::shared_ptr<const TutorialSettings> settings) { _settings = std::move(settings); }
+    bool HasSettings() const { return _settings != nullptr; }
 
     /// Starts or resumes that tutorial, unless it is finished.
     Task<> StartTutorial(std::string name);

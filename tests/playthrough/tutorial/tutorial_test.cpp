@@ -28,6 +28,26 @@ protected:
 
     void ForgetEverything() { setup.dataDir = folder.Path() / std::to_string(++_installs); }
 
+    void ReplaceSequence(std::string_view json) {
+        namespace fs = std::filesystem;
+        const fs::path resources = folder.Path() / "resources";
+        fs::create_directories(resources / "Tutorial");
+        for (const fs::path& entry : fs::directory_iterator(Resources::Root())) {
+            if (entry.filename() != "Tutorial") fs::create_symlink(entry, resources / entry.filename());
+        }
+        for (const char* settings : {"Tutorial/standard.json", "Tutorial/new_layout.json"}) {
+            fs::copy(Resources::Locate(settings), resources / settings);
+        }
+        std::ofstream(resources / "Tutorial/ftue.json") << json;
+        Resources::SetRoot(resources);
+    }
+
+    static void LeaveTheBoard(Player& player) {
+        WordSeeker(player).WaitUntilReady();
+        player.TapButton("Back");
+        player.WaitForScene(MenuScene());
+    }
+
     /// Nothing of the tutorial is left in the way of finishing the level.
     static void ExpectFreePlay(Player& player) {
         EXPECT_FALSE(player.Locate("Guidance"));
@@ -110,7 +130,7 @@ TEST_P(GuidedTutorial, RandomTouchesNeverLeaveThePlayerStuck) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         ForgetEverything();
         setup.seed = seed;
-        // A second start is no first run, which is all that the board's own rule for the back key looks at.
+        // The back key must be ignored in a resumed tutorial too, which is no first run.
         if (seed % 2 == 0) PlayOnce([](Player& player) { player.WaitForScene(BoardScene()); });
         PlayOnce([&](Player& player) {
             std::mt19937 random(seed);
@@ -137,23 +157,30 @@ TEST_P(GuidedTutorial, ALanguageWithoutHandMadeLevelsGetsTheBoardsOwn) {
     EXPECT_TRUE(hand && hand->Get<Image>()->IsEnabled());
 }
 
-TEST_P(GuidedTutorial, TheGameIsPlayableWhenItsFileIsRefused) {
-    namespace fs = std::filesystem;
-    const fs::path resources = folder.Path() / "resources";
-    fs::create_directories(resources / "Tutorial");
-    for (const fs::path& entry : fs::directory_iterator(Resources::Root())) {
-        if (entry.filename() != "Tutorial") fs::create_symlink(entry, resources / entry.filename());
-    }
-    for (const char* settings : {"Tutorial/standard.json", "Tutorial/new_layout.json"}) {
-        fs::copy(Resources::Locate(settings), resources / settings);
-    }
-    std::ofstream(resources / "Tutorial/ftue.json") << R"({"steps": [{"actions": [{}]}]})";
-    Resources::SetRoot(resources);
+TEST_P(GuidedTutorial, ARefusedFileCostsThePlayerNeitherTheMenuNorALevel) {
+    ReplaceSequence(R"({"steps": [{"actions": [{}]}]})");
+    PlayOnce([this](Player& player) {
+        WordSeeker(player).WaitUntilReady();
+        EXPECT_TRUE(log.Has(R"(Tutorial/ftue.json: "steps[0].actions[0].kind" is missing)"));
+        ExpectFreePlay(player);
+        player.TapButton("Next");
+        player.Wait(1);
+        LeaveTheBoard(player);
+    });
+    PlayOnce([](Player& player) {
+        player.WaitForScene(MenuScene());
+        EXPECT_EQ(StaticData::playerData.level, 2);
+    });
+}
 
-    Player& player = Start();
-    WordSeeker(player).WaitUntilReady();
-    EXPECT_TRUE(log.Has(R"(Tutorial/ftue.json: "steps[0].actions[0].kind" is missing)"));
-    ExpectFreePlay(player);
+TEST_P(GuidedTutorial, AFirstRunWhoseTutorialFailsCanLeaveTheBoard) {
+    // No word has been hinted, so the second step has none to choose.
+    ReplaceSequence(R"({"steps": [
+        {"actions": [{"kind": "SetBlockClickAction", "enabled": true},
+                     {"kind": "WaitForGridGeneration", "checkInstant": false}]},
+        {"actions": [{"kind": "SetTargetedWordAction", "wordProvider": {"onlyWordHinted": true}}]}]})");
+    LeaveTheBoard(Start());
+    EXPECT_TRUE(log.Has("The tutorial ftue stops at step 1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GuidedTutorial, testing::Bool(),
