@@ -81,10 +81,10 @@ WheelAnimation& AddPage(SceneObject& parent, WheelType type, WheelController::Wh
     intro.wheelType = type;
     intro.wheel = art.root;
     Label& lucky = kit::AddCaption(page, "Title", Place::Centered({0, 550}, {340, 64}),
-                                   Text(isPremium ? "premium" : "lucky"), 54);
+                                   Text(isPremium ? "premium_title_lead" : "title_lead"), 54);
     lucky.color = kit::kSun;
     intro.luckyTxt = lucky.Object();
-    intro.lettersTxt = AddLetterTiles(page, Text("wheel"));
+    intro.lettersTxt = AddLetterTiles(page, Text("title_tiles"));
     return intro;
 }
 
