@@ -49,6 +49,9 @@ TEST_F(ResultsScreen, TenthLevelFillsTheBarToTheDesignJustWon) {
 
     StaticData::playerData.level = 12;
     EXPECT_EQ(Show({.progress = 1}).nextDesign->Data().id, 2);
+
+    StaticData::playerData.level = 612;
+    EXPECT_FALSE(Show({.progress = 1}).nextDesign->Object().IsActive()) << "No design is left.";
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ void WinScreen::SetData(const WinData& data) {
     if (praise) praise->SetActive(data.showPraise);
     progressContainer->SetActive(data.progress > 0);
     nextDesign->SetData(DesignInProgress(designSettings));
+    // After the last design there is no picture to promise.
+    nextDesign->Object().SetActive(static_cast<bool>(nextDesign->Data().mini));
     Animate(data);
 }
 

@@ -34,7 +34,7 @@ void AddDailyDialog(SceneObject& canvas, DailyPuzzleManager& daily) {
         const ButtonParts button =
             AddButton(dialog.body, DifficultyObjectName(difficulty), Place::TopStrip(top, 126, kButtonMargin),
                       {.color = kGreen, .textSize = 40, .icon = Icon("gift")});
-        daily.buttons.emplace_back(MakeDailyButton(button, difficulty));
+        daily.buttons.emplace_back(MakeDailyButton(button, difficulty, 10));
         top += 148;
     }
     daily.countDownText =

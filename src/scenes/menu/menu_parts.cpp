@@ -50,7 +50,7 @@ void AddMenuWheel(SceneObject& canvas, const Shortcut& entry, MenuManager& menu)
     entry.parts.button.clicked.Subscribe(menu, [wheel] { wheel->SetActive(true); });
 }
 
-LaunchDailyGame& MakeDailyButton(const ButtonParts& parts, Difficulty difficulty) {
+LaunchDailyGame& MakeDailyButton(const ButtonParts& parts, Difficulty difficulty, float nameLift) {
     const float height = parts.content.Extent().y;
     const auto addMark = [&](std::string name, std::string_view icon) {
         return &AddPicture(parts.content, std::move(name), parts.icon->Rect(), Icon(icon)).Object();
@@ -63,7 +63,7 @@ LaunchDailyGame& MakeDailyButton(const ButtonParts& parts, Difficulty difficulty
     auto& launch = parts.Object().Add<LaunchDailyGame>();
     launch.difficulty = difficulty;
     launch.difficultyLabels = {parts.label};
-    launch.nameLift = height * 0.13f;
+    launch.nameLift = nameLift;
     launch.giftAvailable = parts.icon->Object();
     launch.completedMarker = addMark("Completed", "check");
     launch.lock = addMark("Lock", "lock");

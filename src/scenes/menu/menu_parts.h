@@ -30,7 +30,7 @@ void ConnectDesigns(const Shortcut& entry, DesignManager& designs, MenuManager& 
 void AddMenuWheel(SceneObject& canvas, const Shortcut& entry, MenuManager& menu);
 
 /// Makes a button, whose icon is the gift, one difficulty of the daily popup.
-LaunchDailyGame& MakeDailyButton(const kit::ButtonParts& parts, Difficulty difficulty);
+LaunchDailyGame& MakeDailyButton(const kit::ButtonParts& parts, Difficulty difficulty, float nameLift);
 
 /// The picture and price of the theme on offer at the top of a dialog's body, and its two pages, empty.
 BuyThemePopup& AddThemeOffer(SceneObject& body, Label& title, float pictureHeight);

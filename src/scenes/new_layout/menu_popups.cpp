@@ -31,7 +31,7 @@ void AddDailyPopup(SceneObject& canvas, DailyPuzzleManager& daily) {
         const kit::ButtonParts button =
             AddButton(body, DifficultyObjectName(difficulty), Place::TopStrip(top, 160, kMargin),
                       {.color = kit::kGreen, .textSize = 52, .icon = kit::Icon("gift")});
-        daily.buttons.emplace_back(MakeDailyButton(button, difficulty));
+        daily.buttons.emplace_back(MakeDailyButton(button, difficulty, 21));
         top += 188;
     }
 
