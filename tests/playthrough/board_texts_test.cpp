@@ -1,7 +1,9 @@
 #include <cstdlib>
 
 #include "engine/platform/prefs.h"
+#include "engine/scene/scenes.h"
 #include "meta/designs/background.h"
+#include "meta/popups/rate_manager.h"
 #include "playthrough/board_playthrough.h"
 #include "puzzle/board/a_game_manager.h"
 #include "puzzle/state/static_data.h"
@@ -24,6 +26,7 @@ public:
         PlayDailyPuzzles();
         PlayThemeGrid();
         ReturnToALevel();
+        BeAskedForARating();
     }
 
 private:
@@ -78,6 +81,15 @@ private:
         OpenQuest(_player, 8);
         WordSeeker(_player).FindAll();
         Look("offer", 6);
+    }
+
+    void BeAskedForARating() {
+        Clock::Advance(600, true);
+        for (const SceneObject* root : Scenes::Roots()) {
+            if (auto* prompt = root->GetInChildren<RateManager>()) prompt->ShowRate();
+        }
+        _player.TapButton("Star5");
+        Look("rating", 1);
     }
 
     void Visit(std::string_view opener, std::string_view state, std::string_view closer) {

@@ -46,6 +46,8 @@ RateManager& AddRateDialog(SceneObject& parent) {
     auto& prompt = dialog.root.Add<RateManager>();
     prompt.backdrop = dialog.shade;
     prompt.panel = dialog.card;
+    // In some languages the question needs two lines.
+    dialog.title.wrap = true;
     prompt.question = dialog.title;
     const kit::ButtonParts rate = kit::AddButton(dialog.body, "Rate", Place::BottomStrip(40, 120, 110), {});
     prompt.rateLabel = rate.label;
