@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/scenes.h"
+#include "scenes/debug/ad_inspector_page.h"
 #include "scenes/local/local_dialogs.h"
 #include "scenes/local/test_ads.h"
 #include "scenes/scene_list.h"
@@ -19,6 +20,7 @@ Application::Application(const GameOptions& options, std::optional<std::uint64_t
     InstallLocalClients(LoadServices(options.servicesFile));
     InstallLocalDialogs();
     InstallTestAds();
+    InstallAdInspectorPage();
     RegisterScenes();
     Scenes::Load(0);
     Log::InterceptExceptions([this](const std::exception_ptr& error) { return TakeOverFatal(error); });

@@ -40,10 +40,12 @@ struct Revenue {
 
 struct AttributionEvent {
     std::string token;
-    /// The rest is for purchases.
+    /// These three are for purchases.
     std::optional<Revenue> revenue;
     std::string productId;
     std::string transactionId;
+
+    std::map<std::string, std::string> callbackParameters;
 };
 
 struct AttributionAdRevenue {

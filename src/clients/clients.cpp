@@ -42,6 +42,10 @@ ILegacyPreferencesClient& LegacyPreferences() {
     return Require(Installed().legacyPreferences, "legacy preferences");
 }
 
+INotificationClient& Notifications() {
+    return Require(Installed().notifications, "notification");
+}
+
 IMaxClient& Max() {
     return Require(Installed().max, "MAX");
 }

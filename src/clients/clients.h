@@ -10,7 +10,9 @@
 #include "clients/analytics_client.h"
 #include "clients/attribution_client.h"
 #include "clients/crash_client.h"
+#include "clients/endpoints.h"
 #include "clients/legacy_preferences_client.h"
+#include "clients/notification_client.h"
 #include "clients/remote_config_client.h"
 #include "clients/review_client.h"
 
@@ -24,11 +26,14 @@ struct ClientSet {
     std::shared_ptr<IAttributionClient> attribution;
     std::shared_ptr<IReviewClient> review;
     std::shared_ptr<ILegacyPreferencesClient> legacyPreferences;
+    std::shared_ptr<INotificationClient> notifications;
     std::shared_ptr<IMaxClient> max;
     std::shared_ptr<IAdMobClient> adMob;
     std::shared_ptr<IConsentClient> consent;
     std::shared_ptr<IAmazonClient> amazon;
     std::shared_ptr<INeftaClient> nefta;
+
+    Endpoints endpoints;
 };
 
 /// The clients of this run. They are installed before the first scene is loaded and stay to the end; asking
@@ -44,6 +49,7 @@ IRemoteConfigClient& RemoteConfig();
 IAttributionClient& Attribution();
 IReviewClient& Review();
 ILegacyPreferencesClient& LegacyPreferences();
+INotificationClient& Notifications();
 IMaxClient& Max();
 IAdMobClient& AdMob();
 IConsentClient& Consent();

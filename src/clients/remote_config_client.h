@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/async/task.h"
+#include "engine/base/clock.h"
 #include "engine/base/enum_names.h"
 
 namespace glimmora {
@@ -24,6 +25,8 @@ constexpr auto EnumNames(FetchFailureReason) {
 struct FetchInfo {
     LastFetchStatus status = LastFetchStatus::Pending;
     FetchFailureReason failureReason = FetchFailureReason::None;
+    /// When a successful one ended.
+    UtcTime fetchTime{};
 };
 
 /// A request got no answer, or an answer with an error status.

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "scenes/board/board_scene.h"
 #include "scenes/board/new_board_scene.h"
+#include "scenes/debug/ad_test_scene.h"
 #include "scenes/gallery/kit_gallery.h"
 #include "scenes/launch/launch_scene.h"
 #include "scenes/launch/splash_scene.h"
@@ -18,6 +19,7 @@ void RegisterScenes() {
     Scenes::Register("Board2", BuildBoardScene);
     Scenes::Register("MenuNewDA", flat::BuildMenuScene);
     Scenes::Register("BoardNewDA", BuildNewBoardScene);
+    Scenes::Register("AdTest", BuildAdTestScene);
     Scenes::Register("KitGallery", BuildKitGallery);
 }
 

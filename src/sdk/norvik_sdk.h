@@ -51,8 +51,6 @@ public:
     /// Loaded from "NorvikSDK/" unless the scene sets them.
     std::optional<NorvikSdkData> data;
     std::optional<NorvikSdkSettings> settings;
-    /// Called when the remote configuration asks for the connection to be watched.
-    std::function<void(const AirplaneModeSettings&)> startConnectivityWatch;
 
     NorvikSdk();
     ~NorvikSdk() override;

@@ -6,6 +6,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
 #include "sdk/sdk_run.h"
+#include "support/loopback_server.h"
 
 namespace glimmora {
 namespace {
@@ -225,21 +226,18 @@ TEST_F(StartUpTest, ALateSubscriberIsCalledAtOnceAndNotStored) {
 }
 
 TEST_F(StartUpTest, TheConnectionIsWatchedOnlyWhenTheRemoteRecordSaysSo) {
-    const std::pair<const char*, int> cases[] = {
-        {R"({"IsAirplaneModeEnabled": true, "CheckIntervalSeconds": 9})", 9},
-        {R"({"CheckIntervalSeconds": 9})", -1},
-        {R"("{broken")", -1},
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"IsAirplaneModeEnabled": true, "CheckIntervalSeconds": 9})", true},
+        {R"({"CheckIntervalSeconds": 9})", false},
+        {R"("{broken")", false},
     };
     for (const auto& [record, expected] : cases) {
-        RunOnce(RemoteValues(std::string(R"("airplane_mode_config": )") + record), [want = expected](
-                                                                                       SdkRun& run) {
-            int interval = -1;
-            const auto watch = [&](const AirplaneModeSettings& given) {
-                interval = given.checkIntervalSeconds;
-            };
-            EXPECT_TRUE(run.Start([&](NorvikSdk& sdk) { sdk.startConnectivityWatch = watch; }).isFullyReady);
-            EXPECT_EQ(interval, want);
-        });
+        RunOnce(RemoteValues(std::string(R"("airplane_mode_config": )") + record),
+                [want = expected](SdkRun& run) {
+                    Clients::Installed().endpoints.probe = LoopbackServer::DeadAddress();
+                    EXPECT_TRUE(run.Start().isFullyReady);
+                    EXPECT_EQ(run.log.Has("[InternetConnectionService] Initialized - Check: 9s"), want);
+                });
     }
 }
 

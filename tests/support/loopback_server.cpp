@@ -40,12 +40,16 @@ struct LoopbackServer::State {
     std::vector<Request> requests;
 };
 
-LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(int port) : _state(std::make_unique<State>()) {
     setenv("no_proxy", kLoopback, 1);
     Answer({});
     _state->server.Get(".*",
                        [this](const auto& request, auto& response) { _state->Serve(request, response); });
-    _state->port = _state->server.bind_to_any_port(kLoopback);
+    if (port == 0) {
+        _state->port = _state->server.bind_to_any_port(kLoopback);
+    } else {
+        _state->port = _state->server.bind_to_port(kLoopback, port) ? port : -1;
+    }
     if (_state->port < 0) throw std::runtime_error("No port is free for the loopback server.");
     _state->thread = std::thread([this] { _state->server.listen_after_bind(); });
     // A server that is not running yet would miss being stopped.
@@ -73,6 +77,10 @@ void LoopbackServer::AnswerWith(Handler handler) {
 
 std::string LoopbackServer::Address(const std::string& path) const {
     return std::string("http://") + kLoopback + ":" + std::to_string(_state->port) + path;
+}
+
+int LoopbackServer::Port() const {
+    return _state->port;
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {

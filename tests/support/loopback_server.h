@@ -30,7 +30,8 @@ public:
     using Handler = std::function<Reply(const Request&)>;
 
     /// Answers every request with an empty 200 until told otherwise.
-    LoopbackServer();
+    /// On a free port, or on that of one that has ended, to bring it back.
+    explicit LoopbackServer(int port = 0);
     ~LoopbackServer();
 
     void Answer(Reply reply);
@@ -38,6 +39,7 @@ public:
 
     /// As in "http://127.0.0.1:40123", followed by `path`.
     std::string Address(const std::string& path = "") const;
+    int Port() const;
     std::vector<Request> Requests() const;
 
     /// An address at which connections are refused.

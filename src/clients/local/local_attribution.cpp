@@ -49,7 +49,7 @@ void LocalAttribution::TrackEvent(const AttributionEvent& event) {
                         {"product_id", event.productId},
                         {"transaction_id", event.transactionId}});
     }
-    Record("event", std::move(details));
+    Record("event", std::move(details), event.callbackParameters);
 }
 
 void LocalAttribution::TrackAdRevenue(const AttributionAdRevenue& record) {

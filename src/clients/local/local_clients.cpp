@@ -13,6 +13,7 @@
 #include "clients/local/local_attribution.h"
 #include "clients/local/local_crash_reports.h"
 #include "clients/local/local_legacy_preferences.h"
+#include "clients/local/local_notifications.h"
 #include "clients/local/local_remote_config.h"
 #include "clients/local/local_review.h"
 
@@ -35,6 +36,9 @@ void InstallLocalClients(const Json& services) {
     clients.remoteConfig = std::make_shared<LocalRemoteConfig>(file.Child("remote_config"));
     clients.attribution =
         std::make_shared<LocalAttribution>(file.Child("attribution"), outbox("attribution"));
+    clients.notifications =
+        std::make_shared<LocalNotifications>(file.Child("notifications"), outbox("notifications"));
+    clients.endpoints = Endpoints::FromJson(file.Child("endpoints"));
     clients.review = std::make_shared<LocalReview>(file.Child("review"));
     clients.legacyPreferences = std::make_shared<LocalLegacyPreferences>(file.Child("legacy_preferences"));
     clients.max = std::make_shared<LocalMax>(file.Child("max"), file.Child("ads"));

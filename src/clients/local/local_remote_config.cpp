@@ -58,7 +58,7 @@ Task<> LocalRemoteConfig::Fetch(std::chrono::seconds cacheExpiration) {
             throw;
         }
     }
-    _lastFetch = {LastFetchStatus::Success, FetchFailureReason::None};
+    _lastFetch = {LastFetchStatus::Success, FetchFailureReason::None, Clock::UtcNow()};
 }
 
 bool LocalRemoteConfig::HasFreshAnswer(std::chrono::seconds cacheExpiration) const {

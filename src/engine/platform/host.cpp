@@ -46,6 +46,10 @@ const std::filesystem::path& DataFolder() {
     return state.dataFolder;
 }
 
+std::string ProductName() {
+    return "Glimmora";
+}
+
 std::string Version() {
     return GLIMMORA_VERSION;
 }

@@ -10,6 +10,8 @@ namespace glimmora::Host {
 /// Where the game keeps its files.
 const std::filesystem::path& DataFolder();
 
+/// As players know the game.
+std::string ProductName();
 /// Of the game, as in "1.0.0".
 std::string Version();
 /// The name under which stores and services know the game.

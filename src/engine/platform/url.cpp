@@ -33,6 +33,10 @@ std::optional<Url> Url::Parse(const std::string& text) {
                piece(CURLUPART_PATH), piece(CURLUPART_QUERY), piece(CURLUPART_FRAGMENT)};
 }
 
+std::string Url::EscapeSegment(std::string_view text) {
+    return text == "." || text == ".." ? "" : Escape(text);
+}
+
 std::string Url::Escape(std::string_view text) {
     // To libcurl a length of 0 means a terminated string.
     return text.empty() ? "" : Adopt(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));

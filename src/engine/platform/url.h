@@ -21,6 +21,8 @@ struct Url {
     static std::optional<Url> Parse(const std::string& text);
     /// Percent-encodes all but letters, digits and "-._~", for use as one piece of a path or a query.
     static std::string Escape(std::string_view text);
+    /// The same, but empty for "." and "..", which would lead to another path.
+    static std::string EscapeSegment(std::string_view text);
 };
 
 }  // namespace glimmora

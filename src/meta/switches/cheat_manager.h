@@ -11,8 +11,12 @@ enum class LanguageMode { System, Override };
 /// The testers' switches. They are stored in the preferences.
 namespace CheatManager {
 
-/// Whether the trigger of the debug options panel is enabled. The panel keeps it up to date.
-inline bool EnableCheats = false;
+/// Whether the trigger of the debug options panel is enabled.
+bool EnableCheats();
+
+/// End the grid in play as won, or as a daily puzzle whose time is up. Without such a grid they only warn.
+void TriggerWin();
+void TriggerLoose();
 
 /// `System` whatever is stored, unless cheats are enabled.
 LanguageMode GetLanguageMode();

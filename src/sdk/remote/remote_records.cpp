@@ -31,12 +31,15 @@ NorvikAdjustLevelEventContainer NorvikAdjustLevelEventContainer::FromJson(std::s
     return container;
 }
 
-NorvikAdjustLevelEventContainer NorvikAdjustLevelEventContainer::FromOldFormat(std::string_view text) {
+NorvikAdjustLevelEventContainer NorvikAdjustLevelEventContainer::FromOldFormat(
+    std::string_view text, void (*onBadLevel)(std::string_view)) {
     NorvikAdjustLevelEventContainer container;
     const auto pieces = Strings::Split(text, ',');
     for (std::size_t i = 1; i < pieces.size(); i += 2) {
         if (const auto level = Strings::ParseInt(pieces[i - 1])) {
             container.levelEvents.push_back({*level, std::string(pieces[i])});
+        } else if (onBadLevel) {
+            onBadLevel(pieces[i - 1]);
         }
     }
     return container;

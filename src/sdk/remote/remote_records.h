@@ -22,8 +22,9 @@ struct NorvikAdjustLevelEvent {
 /// "level_events"
 struct NorvikAdjustLevelEventContainer {
     static NorvikAdjustLevelEventContainer FromJson(std::string_view text);
-    /// From "level,token,level,token". A pair whose level is no integer is skipped.
-    static NorvikAdjustLevelEventContainer FromOldFormat(std::string_view text);
+    /// From "level,token,level,token". A pair whose level is no integer is skipped, and told to `onBadLevel`.
+    static NorvikAdjustLevelEventContainer FromOldFormat(std::string_view text,
+                                                         void (*onBadLevel)(std::string_view) = nullptr);
     std::string ToJson() const;
 
     std::vector<NorvikAdjustLevelEvent> levelEvents;

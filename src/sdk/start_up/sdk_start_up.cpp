@@ -3,6 +3,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/scene/scenes.h"
 #include "sdk/ads/dynamic_bidding_manager.h"
+#include "sdk/connectivity/internet_connection_service.h"
 #include "sdk/norvik_sdk.h"
 #include "sdk/remote/firebase_remote_config_service.h"
 #include "sdk/sdk_console.h"
@@ -80,8 +81,9 @@ void SdkStartUp::ApplyRemoteConfig(const std::shared_ptr<RemoteConfigData>& conf
     const AirplaneModeSettings connectivity = NorvikSdk::GetSettingsFromRemoteConfig();
     if (!connectivity.isAirplaneModeEnabled) {
         Log::Info("Airplane Mode detection is disabled");
-    } else if (_sdk.startConnectivityWatch) {
-        _sdk.startConnectivityWatch(connectivity);
+    } else {
+        InternetConnectionService::Initialize(connectivity.checkIntervalSeconds,
+                                              connectivity.disconnectConfirmationSeconds, /*verbose=*/true);
     }
 }
 

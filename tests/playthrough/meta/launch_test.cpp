@@ -2,7 +2,6 @@
 
 #include "engine/platform/prefs.h"
 #include "engine/scene/scenes.h"
-#include "meta/switches/cheat_manager.h"
 #include "playthrough/playthrough.h"
 #include "puzzle/state/static_data.h"
 #include "puzzle/words/dictionnary_manager.h"
@@ -80,7 +79,7 @@ TEST_F(Launch, GoesOnAfterAStartUpThatFailedBeforeItListened) {
 TEST_F(Launch, StoredLanguageCountsOnlyForTesters) {
     for (const bool isTester : {false, true}) {
         PlayOnce([&](Player& player) {
-            CheatManager::EnableCheats = isTester;
+            if (isTester) Prefs::SetInt("sr_debug_enabled", 1);
             Prefs::SetInt("LanguageMode", 1);
             Prefs::SetInt("LanguageOverride", static_cast<int>(SystemLanguage::German));
             Return(player);

@@ -28,6 +28,11 @@ void TextField::SetText(std::string text) {
     Show();
 }
 
+void TextField::ShowNotice(const std::string& markup) const {
+    label->rich = true;
+    label->text = markup;
+}
+
 void TextField::OnTap() {
     if (!GroupsAllowInteraction()) return;
     // A second tap keeps the text and types on at its end.
@@ -56,6 +61,8 @@ void TextField::OnFrame() {
 }
 
 void TextField::Type(char key) {
+    const bool accepted = acceptedCharacters.empty() || acceptedCharacters.find(key) != std::string::npos;
+    if (!accepted && key != '\b') return;
     if (std::exchange(_allSelected, false)) _text.clear();
     key == '\b' ? EraseLastCharacter(_text) : _text.push_back(key);
     Show();

@@ -15,6 +15,9 @@ public:
     Ref<Label> label;
     /// Optional: shown only during an edit.
     Ref<Graphic> focusMark;
+    /// When not empty, the only ASCII characters that can be typed.
+    std::string acceptedCharacters;
+
     Event<const std::string&> editEnded;
 
     /// The field being edited; null when there is none.
@@ -22,6 +25,8 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
+    /// Shows markup in place of the text, until the next edit or `SetText`.
+    void ShowNotice(const std::string& markup) const;
 
     void OnTap() override;
     void EndEdit();

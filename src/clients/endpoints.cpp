@@ -1,0 +1,45 @@
+#include "clients/endpoints.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/base/json_record.h"
+#include "engine/platform/url.h"
+
+namespace glimmora {
+namespace {
+
+bool IsLoopback(std::string_view host) {
+    const bool isNumeric = host.find_first_not_of("0123456789.") == std::string_view::npos;
+    return host == "localhost" || host == "[::1]" || (isNumeric && host.starts_with("127."));
+}
+
+std::string ReadAddress(const JsonRecord& section, std::string_view key) {
+    std::string address = section.Get<std::string>(key);
+    if (address.empty()) return address;
+    if (address.find("://") == std::string::npos) address.insert(0, "https://");
+    if (address.ends_with('/')) address.pop_back();
+
+    const std::optional<Url> url = Url::Parse(address);
+    const bool isSafe = url && (url->scheme == "https" || (url->scheme == "http" && IsLoopback(url->host)));
+    if (!isSafe || !url->query.empty() || !url->fragment.empty()) {
+        throw std::invalid_argument(fmt::format(
+            "The setting endpoints.{} must be a host, an https address, or an http address on this computer.",
+            key));
+    }
+    return address;
+}
+
+}  // namespace
+
+Endpoints Endpoints::FromJson(const JsonRecord& section) {
+    Endpoints endpoints;
+    endpoints.device = ReadAddress(section, "device");
+    endpoints.deviceApiKey = section.Get<std::string>("device_api_key");
+    endpoints.probe = ReadAddress(section, "probe");
+    endpoints.spreadsheets = ReadAddress(section, "spreadsheets");
+    return endpoints;
+}
+
+}  // namespace glimmora
