@@ -1,6 +1,7 @@
 #include "scenes/local/test_ads.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/tweens.h"
 #include "engine/input/input.h"
@@ -48,21 +49,24 @@ void SetBanner(const std::optional<TestBanner>& look) {
     AddText(banner, "Mark", Place::Fill(Insets::Symmetric(100, 24)), kMark, kSmallText, kMutedInk);
 }
 
-struct Poster {
-    const char* backdrop;
-    const char* picture;
+struct Message {
     const char* headline;
-    const char* finishedHeadline;
     const char* line;
+};
+
+struct Poster {
+    const char* picture;
+    Message playing;
+    Message finished;
     const char* action;
 };
 
-constexpr Poster kInterstitial{
-    "dusk",    "star_gold", "A short break", "A short break", "Rest your eyes. The words will wait for you.",
-    "Continue"};
-constexpr Poster kRewarded{
-    "dusk",   "gift_box", "Almost yours", "Reward earned!", "Watch to the end, and the gift is yours.",
-    "Collect"};
+constexpr Message kBreak{"A short break", "Rest your eyes. The words will wait for you."};
+constexpr Poster kInterstitial{"star_gold", kBreak, kBreak, "Continue"};
+constexpr Poster kRewarded{"gift_box",
+                           {"Almost yours", "Watch to the end, and the gift is yours."},
+                           {"Reward earned!", "Thank you for watching. Enjoy your gift!"},
+                           "Collect"};
 
 /// The picture in its rays, which turn while the ad plays. A tap on it is a click on the ad.
 void AddPrize(SceneObject& poster, TestAdPlayer& player, const char* picture,
@@ -100,9 +104,14 @@ void AddCountdown(SceneObject& card, TestAdPlayer& player, const Poster& poster)
 
 void AddMessage(SceneObject& parent, TestAdPlayer& player, const Poster& poster) {
     SceneObject& card = AddCard(parent, "Card", Place::BottomStrip(0, 410, 20), 44).Object();
-    Label& headline = AddText(card, "Headline", Place::TopStrip(34, 70, 36), poster.headline, kTitleText);
-    player.finished.Subscribe(headline, [&headline, &poster] { headline.text = poster.finishedHeadline; });
-    AddParagraph(card, "Line", Place::TopStrip(110, 104, 56), poster.line, kBodyText, kMutedInk);
+    Label& headline =
+        AddText(card, "Headline", Place::TopStrip(34, 70, 36), poster.playing.headline, kTitleText);
+    Label& line =
+        AddParagraph(card, "Line", Place::TopStrip(110, 104, 56), poster.playing.line, kBodyText, kMutedInk);
+    player.finished.Subscribe(card, [&headline, &line, message = poster.finished] {
+        headline.text = message.headline;
+        line.text = message.line;
+    });
     AddCountdown(card, player, poster);
 }
 
@@ -122,7 +131,7 @@ void ShowFullScreenAd(const FullScreenTestAd& ad) {
     auto& player = canvas.Add<TestAdPlayer>(ad);
 
     const Poster& poster = ad.rewarded ? kRewarded : kInterstitial;
-    AddBackdrop(canvas, Backdrop(poster.backdrop)).Object().Add<TouchBlocker>();
+    AddBackdrop(canvas, Backdrop("dusk")).Object().Add<TouchBlocker>();
     SceneObject& area = AddSafeArea(canvas);
     SceneObject& frame = AddFitted(area, "Poster", {0, -20}, kPosterSize, {16, 130});
     AddPrize(frame, player, poster.picture, ad.onClicked);
