@@ -68,9 +68,9 @@ void Board::OnStart() {
     Object().Get<BannerRequest>()->TryShowBanner();
     wordList.InitiateWordContainer(CountHiddenWords());
 
-    StartRoutine(grid.BloopGrid());
+    StartRoutine(grid.BloopGrid(transitingbg));
     StartRoutine(PlayIntro());
-    StartRoutine(wordList.BloopPlacements());
+    StartRoutine(wordList.BloopPlacements(transitingbg));
     for (const int word : _WordsIdxFound) wordList.Strike(word);
     // Last, since it reports the number of hidden words.
     Ferrow::Analytics::instance->GameStartedEvent();
@@ -101,7 +101,7 @@ int Board::CountHiddenWords() const {
 }
 
 Routine Board::PlayIntro() {
-    co_await grid.BloopLetters();
+    co_await grid.BloopLetters(transitingbg);
     generating = false;
     TriggerGridGenerated(*this);
     if (AllWordsFound()) Win();

@@ -44,11 +44,15 @@ public:
     Ref<Label> hint_amount_rewardedText;
     /// Removed outside the daily puzzle.
     Ref<Panel> lostContainer;
+    /// The intro waits for as long as this is set, for a scene whose background has an entrance of its own.
+    bool transitingbg = false;
 
     /// A grid ends once: after either of these, both do nothing.
     void Win() final;
     /// Only a daily puzzle can be lost.
     void TimeOutDailyPuzzle() final;
+    /// Has nothing to do: the scenes keep their top rows inside the safe area.
+    void ManageNotch() {}
 
 protected:
     Board();

@@ -103,7 +103,8 @@ void GameManager::ShowBuyMorePerks(Perk perk) {
 
 void GameManager::ShowResults(const GridOutcome& outcome) {
     WriteResultTexts(outcome);
-    results.view.coinsWonRow->SetActive(outcome.coinsWon > 0);
+    results.view.youDidBetterThanText->SetActive(false);
+    results.view.coinsWonRow->SetActive(results.ShowsCoins());
     results.view.rewardBtn->SetActive(outcome.offersMultiplier && NorvikSdk::IsRewardedAdReady());
     StartRoutine(ShowWinScreen());
 }

@@ -86,6 +86,8 @@ void GameManagerNewDA::CloseBuyMoreHints() {
 
 Routine GameManagerNewDA::ShowBuyMoreHints() {
     hintShop.Show(Perk::Hint);
+    // The popup is transparent until its own entrance fades it in.
+    hintShop.container->GetOrAdd<CanvasGroup>().alpha = 1;
     for (float t = 0; t < 1; t += 3 * Clock::Delta()) {
         hintShopShade->color = kBlack.WithAlpha(t / 2);
         hintShop.card->rect.scale = Vec2(bloopAC(t));

@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "board/board.h"
+#include "board/game_manager_new_da.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/scenes.h"
 #include "playthrough/board_playthrough.h"
@@ -16,10 +16,6 @@ using BoardEnding = BoardPlaythrough;
 INSTANTIATE_ON_BOTH_LAYOUTS(BoardEnding);
 
 constexpr int kStartCoins = 300;
-
-Board& OpenBoard() {
-    return dynamic_cast<Board&>(*AGameManager::Instance);
-}
 
 std::array<int, 3> SavedBestTimes() {
     return DailyPuzzleData::FromJson(Prefs::GetString("dailypuzzledata")).best;
@@ -190,6 +186,29 @@ TEST_P(BoardEnding, TheGiftOpensWhenItsBarFillsAndPaysNothing) {
     player.TapButton("Gift");
     player.TapButton("Next");
     EXPECT_EQ(StaticData::playerData.coins, coins);
+}
+
+TEST_F(Playthrough, TheNewBoardsOwnEntrancesLeaveAShopAndResultsThatWork) {
+    setup.newLayout = true;
+    Player& player = Start();
+    LaunchToMenu(player, PlayerAt(9));
+    OpenQuest(player, 9);
+    auto& board = dynamic_cast<GameManagerNewDA&>(OpenBoard());
+
+    board.StartRoutine(board.ShowBuyMoreHints());
+    player.WaitForText("+5");
+    player.TapButton("Buy");
+    // The fifty coins that are left buy nothing, even without the disabled button in the way.
+    board.BuyHint();
+    EXPECT_EQ(SavedPlayer().coins, 50);
+    EXPECT_EQ(SavedPlayer().hints, 6 + 5);
+
+    WordSeeker(player).FindAll();
+    board.StartRoutine(board.ShowWinScreen());
+    player.Wait(6);
+    player.TapButton("Next");
+    WaitForNewBoard(player);
+    EXPECT_TRUE(OpenBoard().canHighLightWords());
 }
 
 }  // namespace

@@ -17,10 +17,6 @@ INSTANTIATE_ON_BOTH_LAYOUTS(BoardPerks);
 const std::array<std::pair<Perk, std::string>, 3> kPerkButtons{
     {{Perk::Hint, "HintButton"}, {Perk::Reveal, "RevealButton"}, {Perk::Simplify, "SimplifyButton"}}};
 
-AGameManager& OpenBoard() {
-    return *AGameManager::Instance;
-}
-
 TEST_P(BoardPerks, MarkersLieOnAListedWordEitherWayUpUntilItIsFound) {
     Player& player = LaunchQuest(PlayerAt(9));
     WordSeeker seeker(player);

@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/board.h"
 #include "engine/platform/prefs.h"
+#include "engine/scene/scenes.h"
 #include "playthrough/board_playthrough.h"
-#include "puzzle/board/a_game_manager.h"
 #include "puzzle/state/game_settings_selector.h"
 #include "puzzle/state/static_data.h"
 
@@ -188,6 +189,19 @@ TEST_P(BoardPlay, ShuffledWordsKeepTheirPlacements) {
     for (std::size_t i = 0; i < board._Words.size(); ++i) {
         EXPECT_EQ(board._WordPlacementDatas[i].word, board._WordStrings[i]);
     }
+}
+
+TEST_P(BoardPlay, TheIntroWaitsForTheBackground) {
+    Player& player = Launch(PlayerAt(9));
+    Scenes::ActiveChanged().Subscribe(player, [] { OpenBoard().transitingbg = true; });
+    OpenQuest(player, 9);
+    WordSeeker seeker(player);
+    EXPECT_EQ(seeker.LetterCount(), 0);
+    EXPECT_THAT(seeker.ListedWords(), SizeIs(0));
+
+    OpenBoard().transitingbg = false;
+    WaitForNewBoard(player);
+    seeker.FindAll();
 }
 
 TEST_P(BoardPlay, TheBuiltInTutorialShowsTwoWordsAndCongratulates) {

@@ -1,5 +1,6 @@
 #include "playthrough/board_playthrough.h"
 
+#include "board/board.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/scenes.h"
 #include "meta/daily/daily_record.h"
@@ -8,6 +9,10 @@
 #include "puzzle/state/static_function.h"
 
 namespace glimmora {
+
+Board& OpenBoard() {
+    return dynamic_cast<Board&>(*AGameManager::Instance);
+}
 
 PlayerData PlayerAt(int level) {
     return {.level = level,

@@ -6,7 +6,12 @@
 
 namespace glimmora {
 
+class Board;
+
 enum class ArtLayout { Standard, New };
+
+/// Of either layout.
+Board& OpenBoard();
 
 /// The record of a player at that level, with what a new one owns.
 PlayerData PlayerAt(int level);

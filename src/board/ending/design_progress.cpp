@@ -13,7 +13,7 @@ constexpr int kFirstLevelWithoutPreview = 296;
 
 DesignProgress::DesignProgress(Context context)
     : BoardPiece(context), bar(context, DesignData::kLevelsPerDesign) {
-    bar.filled.Subscribe(*this, &DesignProgress::ShowNewDesign);
+    bar.filled.Subscribe(*this, [this] { Start(ShowNewDesign()); });
 }
 
 void DesignProgress::Show(std::optional<GridOutcome::DesignStep> step) {
@@ -24,9 +24,10 @@ void DesignProgress::Show(std::optional<GridOutcome::DesignStep> step) {
     Start(bar.IncreaseProgressBar(step->progress));
 }
 
-void DesignProgress::ShowNewDesign() {
+Routine DesignProgress::ShowNewDesign() {
     if (view.newDesignPicture) view.newDesignPicture->sprite = Background::GetSprite(_nextDesignIdx);
     view.newDesignContainer->Open();
+    while (view.newDesignContainer->IsAnimating()) co_await NextFrame();
     for (const Ref<SceneObject>& object : view.objectsToDeactivateWinScreen) object->SetActive(false);
 }
 

@@ -17,7 +17,7 @@ public:
         Ref<Panel> newDesignContainer;
         /// Left out when the dialog shows the design by itself.
         Ref<Image> newDesignPicture;
-        /// Hidden when the dialog opens.
+        /// Hidden once the dialog has opened.
         std::vector<Ref<SceneObject>> objectsToDeactivateWinScreen;
     } view;
 
@@ -30,7 +30,7 @@ public:
     void CloseNewDesign();
 
 private:
-    void ShowNewDesign();
+    Routine ShowNewDesign();
 
     int _nextDesignIdx = 0;
 };

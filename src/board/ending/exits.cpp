@@ -55,7 +55,7 @@ void Exits::ThreeDotsBtn() {
 
 void Exits::CloseQuestList() {
     PlaySound(Sounds::Button);
-    if (view.questList) view.questList->Close();
+    view.questList->Close();
 }
 
 void Exits::NextBtn() {

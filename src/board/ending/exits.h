@@ -12,7 +12,7 @@ public:
 
     struct View {
         Ref<Panel> quitContainer;
-        /// May be left out.
+        /// The levels to come. No control opens it at present.
         Ref<Panel> questList;
     } view;
 

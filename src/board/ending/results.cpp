@@ -17,6 +17,10 @@ std::string Gain(int coins) {
 
 }  // namespace
 
+bool Results::ShowsCoins() const {
+    return StaticData::mode != Mode::Daily || _coinsWon > 0;
+}
+
 void Results::Fill(const GridOutcome& outcome) {
     _coinsWon = outcome.coinsWon;
     view.coinsWonText->text = Gain(_coinsWon);
@@ -36,6 +40,8 @@ Routine Results::Enter() {
     Start(BloopWinRect(_design.bar.view.progressContainer, 0.8f, _curves.smoothEnd));
     Start(BloopWinRect(view.rewardBtn, 1.2f, _board.bloopZeroAC));
     Start(BloopWinRect(view.nextBtn, 1.5f, _board.bloopZeroAC));
+    if (StaticData::mode == Mode::Quest)
+        Start(BloopWinRect(view.youDidBetterThanText, 1.7f, _board.bloopZeroAC));
     Start(_gift.ShakeGift());
     view.winScreen->SetActive(true);
 
@@ -46,7 +52,7 @@ Routine Results::Enter() {
     }
     group->alpha = 1;
     PlaySound(Sounds::Victory, 0.1f);
-    if (_coinsWon > 0) Start(_coins.AnimationWonCoins(view.wonCoinGO));
+    if (ShowsCoins()) Start(_coins.AnimationWonCoins(view.wonCoinGO));
 }
 
 void Results::PlayRewarded() {

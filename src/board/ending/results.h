@@ -23,12 +23,16 @@ public:
         Ref<SceneObject> rewardBtn;
         std::vector<Ref<Label>> rewardAdCoinTexts;
         Ref<SceneObject> nextBtn;
+        /// The praise of a quest level, which comes in last unless the board has hidden it.
+        Ref<SceneObject> youDidBetterThanText;
     } view;
 
     /// The multiplier has been paid, so its button must not be pressed again.
     Event<> rewarded;
 
     bool IsShown() const { return view.winScreen->IsActive(); }
+    /// Not for a daily puzzle that paid nothing.
+    bool ShowsCoins() const;
     /// Writes the amounts and starts the design bar.
     void Fill(const GridOutcome& outcome);
     /// Fades the board out and the panel in, slides its rows up one by one, and sends the coins flying.

@@ -18,9 +18,7 @@ WordPlacement* Hints::MarkListedWord(bool completeReveal) {
     const int first = Random::Int(0, count - 1);
     for (int i = 0; i < count; ++i) {
         WordPlacement& entry = entries[(first + i) % count];
-        if (entry.isCrossed || !MarkWord(entry.wordId, completeReveal)) continue;
-        _unconfirmed.insert(entry.wordId);
-        return &entry;
+        if (!entry.isCrossed && MarkWord(entry.wordId, completeReveal)) return &entry;
     }
     return nullptr;
 }
@@ -53,7 +51,6 @@ bool Hints::HighLightIfWordHere(int word, IVec2 start, bool completeReveal) {
 }
 
 void Hints::RemoveMarker(int word) {
-    _unconfirmed.erase(word);
     const auto marker = _board.hintedWords.find(word);
     if (marker != _board.hintedWords.end() && marker->second) marker->second->Destroy();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "board/play/word_bars.h"
 #include "board/play/word_list.h"
 
@@ -17,8 +15,6 @@ public:
     /// Whether letters that spell a word only by chance, over filler cells, may be marked.
     bool marksChanceOccurrences = false;
 
-    /// The hints and reveals given whose word is not found yet.
-    int HintsNotConfirmed() const { return static_cast<int>(_unconfirmed.size()); }
     /// The entries of the list that can still get a marker.
     int RemainingHintablePlacements() const;
     bool CanUseHintOrReveal() const { return RemainingHintablePlacements() > 0; }
@@ -38,7 +34,6 @@ private:
     LetterGrid& _grid;
     WordBars& _bars;
     WordList& _list;
-    std::set<int> _unconfirmed;
 };
 
 }  // namespace glimmora

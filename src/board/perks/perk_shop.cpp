@@ -30,7 +30,7 @@ void PerkShop::Show(Perk perk) const {
     container->SetActive(true);
 
     const bool adReady = NorvikSdk::IsRewardedAdReady();
-    card->rect.size = {500, adReady ? 600 : 470};
+    card->rect.size = adReady ? fullSize : shortSize;
     rewardedBtn->SetActive(adReady);
 
     const bool isAffordable = PerkOffer::Of(perk).IsAffordable();

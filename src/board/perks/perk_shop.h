@@ -16,6 +16,9 @@ struct PerkShop {
     Ref<SceneObject> rewardedBtn;
     Ref<Button> buySoftCurrencyBtn;
     Ref<Label> buyDescr;
+    /// The card's size with the rewarded offer, and without it.
+    Vec2 fullSize{500, 600};
+    Vec2 shortSize{500, 470};
 
     /// Tells the crash reports of each one that is missing.
     bool HasNullReferences() const;

@@ -75,7 +75,9 @@ void LetterGrid::PlaceCell(IVec2 cell) {
     record._pos = _geometry.ModelToWorld(cell);
 }
 
-Routine LetterGrid::BloopGrid() {
+Routine LetterGrid::BloopGrid(const bool& held) {
+    view.pictureLayer->rect.scale = Vec2(0);
+    while (held) co_await NextFrame();
     for (float t = 0; t < 1; t += 1.5f * Clock::Delta()) {
         view.pictureLayer->rect.scale = Vec2(0.5f + 0.5f * _board.bloopAC(t));
         co_await NextFrame();
@@ -83,9 +85,10 @@ Routine LetterGrid::BloopGrid() {
     view.pictureLayer->rect.scale = Vec2(1);
 }
 
-Routine LetterGrid::BloopLetters() {
+Routine LetterGrid::BloopLetters(const bool& held) {
     constexpr double kSweepSeconds = 1.1;
     for (const Ref<Label>& letter : _board._Letters) letter->SetEnabled(false);
+    while (held) co_await NextFrame();
     co_await Seconds(0.3);
 
     const int diagonals = _geometry.columns + _geometry.rows;

@@ -36,9 +36,10 @@ public:
     /// Sizes the grid for the board's rows. Unless it is hand-made, that settles its columns too.
     void InitiateGridSize(float height, float canvasWidth);
     void InitiateGridLetters();
-    /// The intro: the picture pops in, and the letters follow diagonal by diagonal.
-    Routine BloopGrid();
-    Routine BloopLetters();
+    /// The intro: the picture pops in, and the letters follow diagonal by diagonal. Both stay hidden
+    /// while `held`, a flag of the board, is set.
+    Routine BloopGrid(const bool& held);
+    Routine BloopLetters(const bool& held);
 
     bool IsTurned() const { return _turned; }
     /// Maps a cell between the grid as it was generated and as it stands now; the same both ways.

@@ -29,9 +29,10 @@ Routine Praise::PraiseCoroutine(int index) {
     label.color = view.colors[index].main;
     label.shadow.color = view.colors[index].shadow;
     label.outline.color = view.colors[index].outline;
-    label.Object().SetActive(true);
+    view.ribbon->color = view.colors[index].ribbon;
+    view.ribbon->Object().SetActive(true);
 
-    RectTransform& rect = label.Rect();
+    RectTransform& rect = view.ribbon->Rect();
     for (float t = 0; t < 1; t += 3 * Clock::Delta()) {
         view.praiseCG->alpha = t;
         rect.position.y = 15 * t;
@@ -49,7 +50,7 @@ Routine Praise::PraiseCoroutine(int index) {
         rect.position.y = 65 + 15 * t;
         co_await NextFrame();
     }
-    label.Object().SetActive(false);
+    view.ribbon->Object().SetActive(false);
     _isPraising = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "board/board_piece.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace glimmora {
@@ -17,16 +18,18 @@ public:
         Color main;
         Color shadow;
         Color outline;
+        Color ribbon;
     };
     struct View {
-        /// On one object, which rises from its anchor.
+        /// The text stands on the ribbon, which rises from its anchor and carries the group.
         Ref<Label> praiseText;
+        Ref<Image> ribbon;
         Ref<CanvasGroup> praiseCG;
         /// One set for each praise.
         std::array<Colors, 5> colors;
     } view;
 
-    void SetUp() { view.praiseText->Object().SetActive(false); }
+    void SetUp() { view.ribbon->Object().SetActive(false); }
     void CountWord();
 
 private:

@@ -74,8 +74,9 @@ void WordList::InstantiateWords(int word, const RectTransform& place, bool hidde
     if (hidden) Log::Info("<color=green>Le mot est {}</color>", text);
 }
 
-Routine WordList::BloopPlacements() {
+Routine WordList::BloopPlacements(const bool& held) {
     for (WordPlacement& entry : _entries) SetShown(entry, false);
+    while (held) co_await NextFrame();
     co_await Seconds(1);
 
     for (WordPlacement& entry : _entries) {

@@ -35,8 +35,8 @@ public:
 
     /// Lists the board's first words, and hides up to `hiddenCount` of those that are not found yet.
     void InitiateWordContainer(int hiddenCount);
-    /// The intro: the entries pop in one by one.
-    Routine BloopPlacements();
+    /// The intro: the entries pop in one by one, once `held`, a flag of the board, is clear.
+    Routine BloopPlacements(const bool& held);
 
     bool IsHidden(int word) const;
     /// Gives the found word's entry, if it has one, to the next word that waits, or else crosses it out.

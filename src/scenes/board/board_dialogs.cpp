@@ -4,6 +4,7 @@
 #include "board/ending/sliding_panel.h"
 #include "board/selection_hold.h"
 #include "puzzle/words/language.h"
+#include "scenes/board/board_parts.h"
 #include "scenes/dialogs/designs_dialog.h"
 #include "scenes/dialogs/perk_dialog.h"
 #include "scenes/dialogs/pop_dialog.h"
@@ -120,6 +121,9 @@ void AddBoardDialogs(SceneObject& canvas, GameManager& board, const DialogOpener
     AddSettings(canvas, board, openers.settings);
     AddDesigns(canvas, board, openers.designs);
     AddNewDesign(canvas, board);
+    const DialogParts quests =
+        AddDialog(canvas, "QuestList", {.size = {560, 540}, .title = Language::Get(TextKey::kLevel)});
+    AddQuestList(AddPopPanel(quests, 4), quests.body, *quests.close, board);
     AddQuit(canvas, board);
     AddLost(canvas, board);
 

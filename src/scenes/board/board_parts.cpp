@@ -1,8 +1,13 @@
 #include "scenes/board/board_parts.h"
 
+#include "board/selection_hold.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_groups.h"
 #include "meta/switches/ab_test_components.h"
 #include "puzzle/board/grid_generator.h"
+#include "puzzle/state/static_data.h"
+#include "puzzle/state/static_function.h"
+#include "puzzle/words/language.h"
 #include "scenes/dialogs/perk_button.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/kit/widgets.h"
@@ -31,8 +36,22 @@ Template<Label&> Entry(float textSize) {
     };
 }
 
+/// Makes a group transparent for as long as its own object is shown.
+class Eclipse : public Component {
+public:
+    explicit Eclipse(CanvasGroup& group) : _group(group) {}
+
+private:
+    void OnEnable() override { _group->alpha = 0; }
+    void OnDisable() override {
+        if (_group) _group->alpha = 1;
+    }
+
+    Ref<CanvasGroup> _group;
+};
+
 Praise::Colors PraiseColors(Color color) {
-    return {.main = kWhite, .shadow = Darker(Darker(color)), .outline = color};
+    return {.main = kWhite, .shadow = Darker(Darker(color)), .outline = Darker(color), .ribbon = color};
 }
 
 }  // namespace
@@ -88,6 +107,14 @@ SceneObject& AddLetterGrid(SceneObject& parent, Board& board, const Place& place
     return frame;
 }
 
+void YieldToCounter(SceneObject& titles, SceneObject& counter, float unit) {
+    constexpr float kNarrowestWithRoom = 780;
+    const bool hasRoom = titles.GetInParents<Canvas>()->Object().Extent().x >= kNarrowestWithRoom * unit;
+    if (hasRoom || StaticData::mode == Mode::Daily) return;
+    // A group for each counter, since two can be out at once.
+    counter.Add<Eclipse>(titles.Add<CanvasGroup>());
+}
+
 void AddTopWord(SceneObject& parent, Board& board, float fromTop, float textSize) {
     Image& pill = AddPanel(parent, "TopWord", Place::At(Anchor::kTop, {0, -fromTop}, {}), kViolet, kRound);
     const Place line = Place::Centered({}, {parent.Extent().x - 110, 60});
@@ -95,12 +122,21 @@ void AddTopWord(SceneObject& parent, Board& board, float fromTop, float textSize
 }
 
 void AddPraise(SceneObject& parent, Board& board, const Place& place, float unit) {
-    Label& text = AddText(parent.AddChild("Praise", place), "Text", Place::Fill(), "", 76 * unit);
-    text.outline.width = 8 * unit;
-    text.shadow.offset = {0, -7 * unit};
+    Image& ribbon = AddPanel(parent.AddChild("Praise", place), "Ribbon", Place::Fill(), kWhite, kRound);
+    SceneObject& object = ribbon.Object();
+    AddPanel(object, "Edge", Place::Fill(), kSun, kRound).borderWidth = 4 * unit;
+    for (const Vec2 end : {Anchor::kLeft, Anchor::kRight}) {
+        const Place star = Place::At(end, {(end == Anchor::kLeft ? 46 : -46) * unit, 0}, Vec2(48 * unit));
+        AddPicture(object, "Star", star, Picture("star_gold"));
+    }
+    Label& text = AddText(object, "Text", Place::Fill(Insets::Symmetric(84 * unit, 0)), "", 56 * unit);
+    text.minFontSize = 18 * unit;
+    text.outline.width = 4 * unit;
+    text.shadow.offset = {0, -3 * unit};
     board.praise.view = {
         .praiseText = text,
-        .praiseCG = text.Object().Add<CanvasGroup>(),
+        .ribbon = ribbon,
+        .praiseCG = object.Add<CanvasGroup>(),
         .colors = {PraiseColors(kGreen), PraiseColors(kSky), PraiseColors(kViolet), PraiseColors(kPink),
                    PraiseColors(kOrange)},
     };
@@ -173,6 +209,21 @@ void AddCongratulations(SceneObject& canvas, Board& board, float unit) {
     view.yourTurn = addLine("YourTurn", -30, 60, kWhite);
     AddPicture(view.wellDone->Object(), "Star", Place::At(Anchor::kTop, {0, 100 * unit}, Vec2(170 * unit)),
                Picture("star_gold"));
+}
+
+void AddQuestList(Panel& dialog, SceneObject& body, Button& close, Board& board, float unit) {
+    constexpr int kLevelsListed = 5;
+    for (int row = 0; row < kLevelsListed; ++row) {
+        const int level = StaticData::playerData.level + row;
+        const std::string category = StaticFunction::QuestModeCategory(level);
+        std::string text = std::to_string(level);
+        if (!category.empty()) text += " · " + Language::GetTheme(category);
+        const Place line = Place::TopStrip((24 + 72 * static_cast<float>(row)) * unit, 64 * unit, 48 * unit);
+        AddText(body, "Level", line, std::move(text), kBodyText * unit).align = Anchor::kLeft;
+    }
+    dialog.Object().Add<SelectionHold>(board);
+    close.clicked.Subscribe(board.exits, &Exits::CloseQuestList);
+    board.exits.view.questList = dialog;
 }
 
 GiftTexts AddGift(SceneObject& results, SceneObject& canvas, Board& board, const Place& barPlace) {

@@ -12,6 +12,9 @@ void PrepareBoard(Board& board);
 
 /// The grid with its bars and the tutorial's hand. The board sizes it.
 SceneObject& AddLetterGrid(SceneObject& parent, Board& board, const kit::Place& place, float unit = 1);
+/// On a narrow screen a coin counter reaches into the titles, so they vanish while it is shown. The daily
+/// countdown is short enough to stay.
+void YieldToCounter(SceneObject& titles, SceneObject& counter, float unit = 1);
 void AddTopWord(SceneObject& parent, Board& board, float fromTop, float textSize);
 void AddPraise(SceneObject& parent, Board& board, const kit::Place& place, float unit = 1);
 /// The entries, without shadows.
@@ -31,6 +34,9 @@ void AddHintTip(const PerkRow& perks, Board& board, bool above, float unit = 1);
 
 /// The overlay that ends the built-in tutorial.
 void AddCongratulations(SceneObject& canvas, Board& board, float unit = 1);
+
+/// Fills a dialog with the player's next quest levels and their themes, and wires it to the board.
+void AddQuestList(Panel& dialog, SceneObject& body, Button& close, Board& board, float unit = 1);
 
 struct GiftTexts {
     Label& congratulations;

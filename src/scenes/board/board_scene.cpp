@@ -39,9 +39,10 @@ DialogOpeners AddHeader(SceneObject& parent, GameManager& board) {
     // Beside the themes button, a narrow screen has no room to keep the titles in the middle.
     const float right = StaticData::mode == Mode::Theme ? 204 : 112;
     const float left = header.Extent().x < 700 ? 112 : right;
+    SceneObject& titles = header.AddChild("Titles");
     board.header = {
-        .topTitle = AddCaption(header, "Title", Place::Fill({left, right, 14, 4}), "", kButtonText),
-        .subTopTitle = AddCaption(header, "Subtitle", Place::Fill({left, right, 66, 2}), "", kSmallText),
+        .topTitle = AddCaption(titles, "Title", Place::Fill({left, right, 14, 4}), "", kButtonText),
+        .subTopTitle = AddCaption(titles, "Subtitle", Place::Fill({left, right, 66, 2}), "", kSmallText),
         .dailyTimer =
             AddPicture(header, "Clock", Place::At(Anchor::kTop, {-80, -58}, {48, 48}), Icon("clock")),
         .settingsBtn = settings.Object(),
@@ -86,11 +87,15 @@ void BuildBoardScene() {
     AddHintTip(perks, board, false);
     board.hidePerks = perks.root;
     board.perks.view = {perks.hint.button, perks.reveal.button, perks.simplify.button};
-    AddPraise(play, board, Place::TopStrip(330, 120, 30));
+    // Clear of the letters, which a player on a streak is still reading.
+    AddPraise(top, board, Place::At(Anchor::kTop, {0, -172}, {520, 100}));
 
     AddCongratulations(canvas, board);
     AddResultsPanel(canvas, board);
     AddBoardDialogs(canvas, board, openers);
+    SceneObject& titles = *board.header.topTitle->Object().Parent();
+    YieldToCounter(titles, *board.coins.view.coinContainer);
+    for (const PerkShop& shop : board.shops) YieldToCounter(titles, *shop.container);
     AttachTutorial({canvas, grid, *board.wordList.view.wordContainer, perks.hint.Object(),
                     perks.rotate.Object(), perks.reveal.Object(), perks.simplify.Object()});
 }

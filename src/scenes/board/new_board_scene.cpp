@@ -35,8 +35,12 @@ Button& AddCornerButton(SceneObject& parent, std::string name, std::string_view 
     return flat::AddRoundButton(parent, std::move(name), place, kit::Icon(icon)).button;
 }
 
-/// Returns the settings button.
-Button& AddTopRow(SceneObject& parent, Board& board) {
+struct TopRow {
+    SceneObject& header;
+    Button& settings;
+};
+
+TopRow AddTopRow(SceneObject& parent, Board& board) {
     AddCornerButton(parent, "Back", "back", Anchor::kTopLeft).clicked.Subscribe(board.exits, &Exits::BackBtn);
     Button& themes = AddCornerButton(parent, "ThemesButton", "themes", Anchor::kTopRight, 1);
     themes.Object().Add<ShowOnGameMode>().modes = {Mode::Theme};
@@ -44,15 +48,15 @@ Button& AddTopRow(SceneObject& parent, Board& board) {
 
     const float margin = StaticData::mode == Mode::Theme ? 266 : 150;
     const float width = std::min(parent.Extent().x - 2 * margin, 500.0f);
-    flat::AddBoardHeader(parent, Place::Pinned(Anchor::kTop, {0, -32}, {width, 124}));
-    return AddCornerButton(parent, "SettingsButton", "settings", Anchor::kTopRight);
+    return {flat::AddBoardHeader(parent, Place::Pinned(Anchor::kTop, {0, -32}, {width, 124})).Object(),
+            AddCornerButton(parent, "SettingsButton", "settings", Anchor::kTopRight)};
 }
 
 /// From the top: the list, the top word, the grid, and the perks within the thumb's reach.
 void AddPlayArea(SceneObject& canvas, SceneObject& play, Board& board) {
     SceneObject& list = AddWordList(play, board, Place::Pinned(Anchor::kTop, {0, -194}, {0, 210}), 40);
     flat::AddCard(list, "Card", Place::Fill(Insets::Symmetric(0, -14)), 40);
-    board.wordList.view.wordFoundColor = Color::Hex(0xA9B6C9);
+    board.wordList.view.wordFoundColor = Color::Hex(0x8492A8);
 
     SceneObject& grid =
         AddLetterGrid(play, board, Place::Centered({0, -76}, {0, kNewLayoutGridHeight}), kUnit);
@@ -62,7 +66,6 @@ void AddPlayArea(SceneObject& canvas, SceneObject& play, Board& board) {
 
     const PerkRow perks = AddPerkRow(play, board, Place::BottomStrip(190, 132), 124, true);
     AddHintTip(perks, board, true, kUnit);
-    AddPraise(play, board, Place::TopStrip(560, 160, 40), kUnit);
     AttachTutorial({canvas, grid, list, perks.hint.Object(), perks.rotate.Object(), perks.reveal.Object(),
                     perks.simplify.Object()});
 }
@@ -81,6 +84,7 @@ void AddResults(SceneObject& canvas, GameManagerNewDA& board) {
         .rewardBtn = parts.reward.Object(),
         .rewardAdCoinTexts = {parts.reward.label},
         .nextBtn = parts.next.Object(),
+        .youDidBetterThanText = screen.praise,
     };
     parts.reward.button.clicked.Subscribe(board.results, &Results::PlayRewarded);
     parts.next.button.clicked.Subscribe(board.exits, &Exits::NextBtn);
@@ -130,6 +134,9 @@ void AddPerkShops(SceneObject& canvas, GameManagerNewDA& board) {
         .rewardedBtn = hint.watch.Object(),
         .buySoftCurrencyBtn = hint.buy,
         .buyDescr = hint.description,
+        // The offers stand side by side, so one size serves.
+        .fullSize = hint.card.rect.size,
+        .shortSize = hint.card.rect.size,
     };
 
     SceneObject& counter = *board.coins.view.coinContainer;
@@ -199,15 +206,24 @@ void BuildNewBoardScene() {
     board.blueBG = kit::AddBackdrop(canvas, flat::DayBackdrop());
     SceneObject& play = canvas.AddChild("Play");
     manager.Add<CrossFader>().fader = {play};
-    Button& settings = AddTopRow(kit::AddSafeArea(play), board);
+    const TopRow top = AddTopRow(kit::AddSafeArea(play), board);
     AddPlayArea(canvas, play, board);
+    // Between the corner buttons, and clear of the words and letters.
+    const Vec2 ribbon{std::min(canvas.Extent().x - 2 * (kCornerInset.x + kCornerSide + 8), 660.0f), 124};
+    SceneObject& praise = kit::AddSafeArea(play);
+    AddPraise(praise, board, Place::At(Anchor::kTop, {0, -146}, ribbon), kUnit);
 
     AddCongratulations(canvas, board, kUnit);
     AddResults(canvas, board);
     SceneObject& counter = AddCounter(canvas, board);
+    for (SceneObject* text : {&top.header, &praise})
+        YieldToCounter(*text, *board.coins.view.coinContainer, kUnit);
     AddPerkShops(canvas, board);
     counter.BringToFront();
-    AddSettings(canvas, board, settings);
+    AddSettings(canvas, board, top.settings);
+    const flat::PopupParts quests =
+        flat::AddPopup(canvas, "QuestList", {.size = {flat::kContentWidth, 720}, .title = {"Menu", "level"}});
+    AddQuestList(quests.popup, quests.body, *quests.close, board, kUnit);
     AddQuestions(canvas, board);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/board/results_panel.h"
 
+#include "puzzle/words/language.h"
 #include "scenes/board/board_parts.h"
 #include "scenes/dialogs/designs_dialog.h"
 #include "scenes/kit/dialog.h"
@@ -34,7 +35,9 @@ void AddDesignBar(SceneObject& panel, GameManager& board, const Place& place) {
     const Place track = Place::Fill({.right = 70});
     StepBar::View& view = board.designProgress.bar.view;
     view.progressContainer = row;
-    view.blinkProgressBar = {AddPanel(row, "Glow", track, kSun.WithAlpha(0), kRound)};
+    view.blinkProgressBar = {AddPanel(row, "Glow", track, kSun.WithAlpha(0), kRound),
+                             AddPanel(row, "GlowEdge", track, kSun.WithAlpha(0), kRound)};
+    view.blinkProgressBar.back()->borderWidth = 4;
     view.progressBar = AddProgressBar(row, "Bar", track).fill;
     view.progressText = AddCaption(row, "Count", Place::At(Anchor::kBottom, {-46, -36}, {200, 48}), "", 34);
 
@@ -87,6 +90,9 @@ void AddResultsPanel(SceneObject& canvas, GameManager& board) {
     const Place title = Place::At({0.5f, 0.77f}, {0, 60}, {std::min(panel.Extent().x - 48, 700.0f), 200});
     board.texts.completedTxt = AddCaption(panel, "Title", title, "", 80);
     board.results.view.winTitle = board.texts.completedTxt->Object();
+    board.results.view.youDidBetterThanText =
+        AddCaption(panel, "Praise", Place::Centered({0, 352}, {520, 56}), Language::GetPraise(1), kBodyText)
+            .Object();
     const Place bar = Place::Centered({0, 6}, {std::min(panel.Extent().x - 64, 590.0f), 50});
     AddDesignBar(panel, board, bar);
     AddButtons(panel, board);

@@ -17,7 +17,7 @@ class Veil : public Component {
     void OnEnable() override {
         Image& image = *Object().Get<Image>();
         image.color.a = 0;
-        Tweens::Fade(image, 0.82f, 0.6f);
+        Tweens::Fade(image, 0.88f, 0.6f);
     }
 };
 
@@ -84,7 +84,7 @@ LocalizedString NextText() {
 ResultsParts AddResultsScreen(SceneObject& parent) {
     SceneObject& root = parent.AddChild("Results");
     root.SetActive(false);
-    kit::AddShade(root, "Veil", kit::kPaper).Object().Add<Veil>();
+    kit::AddShade(root, "Veil", Color::Hex(0xDFF3FF)).Object().Add<Veil>();
     auto& screen = root.Add<WinScreen>();
 
     SceneObject& column = root.AddChild("Rows", Place::Centered({0, -150}, {kRowWidth, 1160}));
