@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "clients/local/local_screens.h"
 #include "engine/platform/prefs.h"
 #include "meta/launch/glim_scene_loader.h"
 #include "meta/perks/perk_offer.h"
@@ -27,10 +28,12 @@ protected:
         Prefs::SetString("playerdata", PlayerData{.level = 12}.ToJson());
         Prefs::SetInt("Tutorial_ftue", 1);
         Prefs::SetInt("hasrated", 1);
-        player.WaitForScene("Menu");
+        player.WaitForScene(MenuScene());
         player.Wait(2);
         return player;
     }
+
+    std::string MenuScene() const { return setup.newLayout ? "MenuNewDA" : "Menu"; }
 };
 
 /// Skips the ad behind `button` and then watches it.
@@ -65,11 +68,8 @@ std::vector<std::string> ReportedPlacements(const Player& player) {
     return placements;
 }
 
-class EveryNetwork : public AdsPlaythrough, public testing::WithParamInterface<AdSetup> {};
-INSTANTIATE_TEST_SUITE_P(Ads, EveryNetwork, testing::ValuesIn(kAdSetups), testing::PrintToStringParamName());
-
-TEST_P(EveryNetwork, ShowsEveryPlacementPaysOnceAndReportsOnce) {
-    Player& player = StartWith(GetParam());
+/// From the menu: each perk's ad and the multiplier, an interstitial, and a rewarded spin.
+void PlayEveryPlacement(Player& player) {
     EXPECT_EQ(player.TextOf("Banner/Mark"), "Test ad");
     player.TapButton("Play");
     WaitForNewBoard(player);
@@ -110,7 +110,14 @@ TEST_P(EveryNetwork, ShowsEveryPlacementPaysOnceAndReportsOnce) {
     player.TapButton("Claim");
     EXPECT_NE(SavedPlayer(), beforeSpin);
     EXPECT_EQ(Prefs::GetInt("rewarded_spin"), 2);
+}
 
+class EveryNetwork : public AdsPlaythrough, public testing::WithParamInterface<AdSetup> {};
+INSTANTIATE_TEST_SUITE_P(Ads, EveryNetwork, testing::ValuesIn(kAdSetups), testing::PrintToStringParamName());
+
+TEST_P(EveryNetwork, ShowsEveryPlacementPaysOnceAndReportsOnce) {
+    Player& player = StartWith(GetParam());
+    PlayEveryPlacement(player);
     const bool dualTrack = GetParam().floors && !GetParam().adMob;
     EXPECT_THAT(ReportedPlacements(player),
                 testing::ElementsAre("hints_perk", "hints_perk", "reveal_perk", "reveal_perk",
@@ -118,14 +125,30 @@ TEST_P(EveryNetwork, ShowsEveryPlacementPaysOnceAndReportsOnce) {
                                      dualTrack ? "" : "next_level", "luckywheel_rv", "luckywheel_rv"));
 }
 
-TEST_F(AdsPlaythrough, ARewardThatArrivesAfterItsBoardIsGoneIsCreditedAndSaved) {
+TEST_F(AdsPlaythrough, TheNewLayoutPaysTheSameWayUnderItsOwnPlacements) {
+    setup.newLayout = true;
+    Player& player = StartWith(kMax);
+    PlayEveryPlacement(player);
+    EXPECT_THAT(ReportedPlacements(player),
+                testing::ElementsAre("watch_hint_rv", "watch_hint_rv", "watch_perk_rv", "watch_perk_rv",
+                                     "watch_perk_rv", "watch_perk_rv", "coins_rv", "coins_rv", "next_level",
+                                     "luckywheel_rv", "luckywheel_rv"));
+}
+
+class AdsOnEachLayout : public AdsPlaythrough, public testing::WithParamInterface<ArtLayout> {
+protected:
+    AdsOnEachLayout() { setup.newLayout = GetParam() == ArtLayout::New; }
+};
+INSTANTIATE_ON_BOTH_LAYOUTS(AdsOnEachLayout);
+
+TEST_P(AdsOnEachLayout, ARewardThatArrivesAfterItsBoardIsGoneIsCreditedAndSaved) {
     Player& player = StartWith(kAdMob);
     OpenQuest(player, 12);
     const int hints = PerkOffer::Of(Perk::Hint).amountRewarded;
     player.TapButton("HintButton");
     player.TapButton("Watch");
     GlimSceneLoader::LoadMenu();
-    player.WaitForScene("Menu");
+    player.WaitForScene(MenuScene());
     player.WatchAd();
     EXPECT_EQ(SavedPlayer().hints, hints);
 
@@ -134,12 +157,12 @@ TEST_F(AdsPlaythrough, ARewardThatArrivesAfterItsBoardIsGoneIsCreditedAndSaved) 
     player.TapButton("Reward");
     const int won = SavedPlayer().coins;
     GlimSceneLoader::LoadMenu();
-    player.WaitForScene("Menu");
+    player.WaitForScene(MenuScene());
     player.WatchAd();
     EXPECT_EQ(SavedPlayer().coins, won * kMultiplier);
 }
 
-TEST_F(AdsPlaythrough, AFullScreenAdTakesAllInputAndStopsTheDailyCountdown) {
+TEST_P(AdsOnEachLayout, AFullScreenAdTakesAllInputAndStopsTheDailyCountdown) {
     Player& player = StartWith(kMax);
     OpenGrid(player, Mode::Daily, Difficulty::Easy);
     WordSeeker seeker(player);
@@ -165,6 +188,31 @@ TEST_F(AdsPlaythrough, AFullScreenAdTakesAllInputAndStopsTheDailyCountdown) {
     EXPECT_EQ(found, 0);
     player.Drag(stroke.from, stroke.to);
     EXPECT_EQ(found, 1);
+}
+
+TEST_F(AdsPlaythrough, TheBackKeyThatClosesAnAdLeavesTheScreenUnderItOpen) {
+    Player& player = StartWith(kMax);
+    const auto closeAnAdWithTheKey = [&player] {
+        ASSERT_TRUE(NorvikSdk::ShowInterstitial("next_level", true));
+        player.Back();
+        player.Wait(2);
+        player.Back();
+        player.Wait(1);
+        EXPECT_FALSE(player.SeesAd());
+    };
+    closeAnAdWithTheKey();
+    EXPECT_TRUE(player.CanPress("OpenWheel"));
+    player.TapButton("OpenWheel");
+    player.Wait(2);
+    closeAnAdWithTheKey();
+    EXPECT_TRUE(player.CanPress("FreeSpin"));
+
+    bool reviewClosed = false;
+    LocalScreens::showStoreReview([&reviewClosed] { reviewClosed = true; });
+    closeAnAdWithTheKey();
+    EXPECT_FALSE(reviewClosed);
+    player.Back();
+    EXPECT_TRUE(reviewClosed);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ SdkRun::SdkRun(const std::filesystem::path& dataFolder, std::string_view service
 }
 
 SdkRun::~SdkRun() {
-    EXPECT_EQ(Log::ExceptionCount(), 0);
+    EXPECT_EQ(Log::ExceptionCount(), expectedExceptions);
 }
 
 NorvikSdk& SdkRun::Create(const std::function<void(NorvikSdk&)>& wire) {

@@ -25,6 +25,7 @@ public:
     /// The facade's events so far, each followed by a space.
     std::string events;
     std::optional<SdkInitInfo> report;
+    int expectedExceptions = 0;
 };
 
 /// Services settings under which a fetch returns the members of `values`, given without their braces.

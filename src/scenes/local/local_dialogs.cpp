@@ -2,6 +2,7 @@
 
 #include "clients/local/local_screens.h"
 #include "engine/input/input.h"
+#include "engine/scene/pause.h"
 #include "engine/scene/template.h"
 #include "scenes/kit/dialog.h"
 
@@ -46,7 +47,12 @@ Button& AddAnswer(const DialogParts& dialog, const std::string& text, float x, C
 
 /// A routine runs after the game's own frame step, so the key that closes the dialog does nothing else.
 Routine ClickOnBackKey(Ref<Button> button) {
-    while (!Input::Raw().back) co_await NextFrame();
+    // During a pause an ad is in front and the key is its own, also the press that closes it.
+    bool wasPaused = false;
+    while (!Input::Raw().back || wasPaused || Pause::IsActive()) {
+        wasPaused = Pause::IsActive();
+        co_await NextFrame();
+    }
     button->clicked.Raise();
 }
 

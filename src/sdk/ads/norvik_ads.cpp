@@ -10,8 +10,7 @@ const char* NorvikBannerAd::RefusalText(bool bypassRemoteConfigRules, const char
         case AdRefusal::SwitchedOff: return "Banner disabled due to setting in remote config";
         case AdRefusal::NoAds:
             return "Banner No ads is bought, banner won't be shown, make sure to destroy the banner on max "
-                   "sdk "
-                   "to prevent background loading of ads that will never be shown";
+                   "sdk to prevent background loading of ads that will never be shown";
         default: return firstSessionText;
     }
 }

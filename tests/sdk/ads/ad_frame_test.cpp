@@ -1,4 +1,5 @@
 #include "sdk/ads/ad_test.h"
+#include "sdk/ads/admob/norvik_ad_provider_admob.h"
 #include "sdk/ads/display_rules.h"
 #include "sdk/ads/dynamic_bidding_manager.h"
 #include "sdk/ads/max/amazon_status.h"
@@ -79,6 +80,19 @@ TEST_F(AdFrameTest, CappingRunsFromTheLoadAndNeverForMoreThanOneInterval) {
     EXPECT_EQ(NorvikSdk::GetTimeBeforeNextInterstitial(), 20);
     NorvikSdk::AdProvider()->AdStrategy().UpdateStrategy(-1);
     EXPECT_TRUE(NorvikSdk::ShowInterstitial("uncapped"));
+}
+
+TEST_F(AdFrameTest, TheProvidersOwnConsentStepEndsOnlyWhenAdsMayBeRequested) {
+    Start(kAdMob, R"({"consent": {"required": true}})");
+    auto& provider = dynamic_cast<NorvikAdProviderAdmob&>(*NorvikSdk::AdProvider());
+    for (const bool agrees : {false, true}) {
+        Clients::Consent().Reset();
+        LocalScreens::showConsentForm = [agrees](const auto& onAnswer) { onAnswer(agrees); };
+        provider.InitializeAdmobConsent();
+        Wait(1);
+        EXPECT_EQ(provider.TaskCompletion().value().Status(),
+                  agrees ? TaskStatus::Succeeded : TaskStatus::Pending);
+    }
 }
 
 TEST_F(AdFrameTest, DisplayRules) {

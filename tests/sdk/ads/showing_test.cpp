@@ -83,6 +83,45 @@ TEST_P(EveryLoaderTest, ACallbackMayShowTheNextAd) {
     EXPECT_TRUE(NorvikSdk::IsInterstitialAdReady());
 }
 
+TEST_P(EveryLoaderTest, ACallbackThatThrowsDoesNotStopTheAds) {
+    StartAndLoad(GetParam());
+    run->expectedExceptions = 4;
+    for (int show = 0; show < run->expectedExceptions; ++show) {
+        ASSERT_TRUE(NorvikSdk::ShowRewarded("coins", false, [](bool) { throw std::runtime_error("Oops"); }));
+        CloseAd(true);
+        Wait(1);
+    }
+}
+
+TEST_F(AdTest, AnAdMobRewardToldJustAfterTheCloseCountsForThatShowAlone) {
+    StartAndLoad(kAdMob);
+    ASSERT_TRUE(ShowRewarded("just_after"));
+    const FullScreenTestAd first = std::exchange(ad, std::nullopt).value();
+    first.onClosed();
+    first.onWatched();
+    Wait(1);
+
+    ASSERT_TRUE(ShowRewarded("next"));
+    first.onWatched();
+    CloseAd(false);
+    EXPECT_EQ(heard, "just_after:1 next:0 ");
+}
+
+TEST_P(EveryLoaderTest, DestroyingALoaderAnswersItsShowOnceAndFreesTheScreen) {
+    StartAndLoad(GetParam());
+    if (!GetParam().adMob && !GetParam().floors) {
+        EXPECT_THROW(NorvikSdk::NorvikRewarded()->DestroyAd(), std::logic_error);
+        return;
+    }
+    ASSERT_TRUE(ShowRewarded("cut_short"));
+    NorvikSdk::NorvikRewarded()->DestroyAd();
+    Wait(1);
+    CloseAd(true);
+    EXPECT_FALSE(ShowRewarded("destroyed"));
+    EXPECT_EQ(heard, "cut_short:0 destroyed:0 ");
+    EXPECT_TRUE(NorvikSdk::ShowInterstitial("other_format", true));
+}
+
 TEST_P(EveryLoaderTest, TheFirstSessionsDelayAndNoAdsStopEverythingButRewardedAds) {
     StartAndLoad(GetParam(), RemoteValues(R"("capping": 0, "ad_delay_first_session": 10)"));
     std::string hooks;

@@ -142,7 +142,7 @@ void AdMobFloorLoader::OnLoaded(std::shared_ptr<IAdMobAd> ad, bool withFloor) {
     _currentAd = std::move(ad);
     _loadedWithFloor = withFloor;
     _state = AdState::Ready;
-    const std::string adUnit = _currentAd->AdUnitId();
+    const std::string adUnit = SafeGetAdUnitId(*_currentAd);
     withFloor ? SdkLog::Info("{}Loaded WITH floor {}c. Ad unit: {}", _tag, _floorCentsRusd, adUnit)
               : SdkLog::Info("{}Loaded WITHOUT floor (fallback). Ad unit: {}", _tag, adUnit);
 }

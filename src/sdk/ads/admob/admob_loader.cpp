@@ -1,5 +1,7 @@
 #include "sdk/ads/admob/admob_loader.h"
 
+#include <atomic>
+
 #include "sdk/ads/admob/norvik_monetization_event_admob.h"
 #include "sdk/sdk_log.h"
 
@@ -16,13 +18,32 @@ AdMobRequest CreateAdRequest(const IAdContext& context) {
     return {.extras = {{AdMobExtra::kUserId, context.AnalyticsUserId()}}};
 }
 
+std::string SafeGetAdUnitId(const IAdMobAd& ad) {
+    try {
+        return ad.AdUnitId();
+    } catch (const std::exception&) {
+        return "unknown (native object released)";
+    }
+}
+
 void AdMobLoader::ShowAndFollow(IAdMobAd& ad, const std::string& placement) {
     RaiseDisplayed();
     const Owner following = _following.emplace();
-    ad.Show(ViaAdMobExecutor(*this, [=, this, adUnit = ad.AdUnitId()](const AdMobEvent& event) {
+    const std::string adUnit = SafeGetAdUnitId(ad);
+    // Set on the client's thread, so that a reward told just after the close still counts.
+    const auto earned = std::make_shared<std::atomic<bool>>(false);
+
+    const auto handOver = ViaAdMobExecutor(*this, [=, this](const AdMobEvent& event) {
         if (event.type == AdEventType::RevenuePaid) return OnPaid(event, placement, adUnit);
-        if (following.IsAlive()) OnShowEvent(event);
-    }));
+        if (event.type == AdEventType::RewardEarned) return LogReward(event.reward);
+        if (!following.IsAlive()) return;
+        if (*earned) EarnReward();
+        OnShowEvent(event);
+    });
+    ad.Show([earned, handOver](const AdMobEvent& event) {
+        if (event.type == AdEventType::RewardEarned) *earned = true;
+        handOver(event);
+    });
 }
 
 void AdMobLoader::Post(const std::function<void()>& action) const {
@@ -31,14 +52,14 @@ void AdMobLoader::Post(const std::function<void()>& action) const {
 
 void AdMobLoader::OnShowEvent(const AdMobEvent& event) {
     switch (event.type) {
-        case AdEventType::RewardEarned:
-            EarnReward();
-            return SdkLog::Info("{}User earned reward: {} - {}", _tag, OrUnknown(event.reward.type),
-                                event.reward.amount);
         case AdEventType::DisplayFailed: StopFollowing(); return OnDisplayFailed(event.error);
         case AdEventType::Hidden: StopFollowing(); return OnHidden();
         default: return;
     }
+}
+
+void AdMobLoader::LogReward(const AdReward& reward) const {
+    SdkLog::Info("{}User earned reward: {} - {}", _tag, OrUnknown(reward.type), reward.amount);
 }
 
 void AdMobLoader::OnPaid(const AdMobEvent& event, const std::string& placement,

@@ -10,6 +10,8 @@ namespace glimmora {
 
 /// A request that carries the analytics user id.
 AdMobRequest CreateAdRequest(const IAdContext& context);
+/// For logs and reports, which must go on when the client has released the ad.
+std::string SafeGetAdUnitId(const IAdMobAd& ad);
 
 /// What both AdMob loaders do with an ad once they have one: show it, follow it, and report what it pays.
 class AdMobLoader : public FullScreenLoader {
@@ -33,6 +35,7 @@ protected:
 
 private:
     void OnShowEvent(const AdMobEvent& event);
+    void LogReward(const AdReward& reward) const;
     void OnPaid(const AdMobEvent& event, const std::string& placement, const std::string& adUnit) const;
 
     std::optional<Subscription> _following;

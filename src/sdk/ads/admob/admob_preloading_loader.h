@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/main_thread.h"
 #include "sdk/ads/admob/admob_loader.h"
 #include "sdk/ads/full_screen_ads.h"
 
@@ -16,6 +17,7 @@ public:
     void LoadAd() override;
     void DestroyAd() override;
     bool IsReady() const override;
+    static bool IsMainThread() { return MainThread::IsCurrent(); }
 
 private:
     IAdMobPreloader& Preloader() const { return Clients::AdMob().Preloader(_kind); }

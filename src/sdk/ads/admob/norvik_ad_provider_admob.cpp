@@ -13,9 +13,10 @@ NorvikAdProviderAdmob::NorvikAdProviderAdmob(const AdEnvironment& environment)
     SdkLog::Info("CONSTRUCTOR: NorvikAdProviderAdmob");
 }
 
-Task<bool> NorvikAdProviderAdmob::InitializeAdmobConsent() {
+void NorvikAdProviderAdmob::InitializeAdmobConsent() {
     SdkLog::Info("Initializing Admob Consent...");
     const Completion<bool> completion;
+    _taskCompletion = completion.GetTask();
     if (AdmobConsentController::CanRequestAds()) completion.Succeed(true);
 
     SdkLog::Info("Google Mobile Ads gathering consent.");
@@ -24,7 +25,6 @@ Task<bool> NorvikAdProviderAdmob::InitializeAdmobConsent() {
               : SdkLog::Info("Google Mobile Ads consent updated: {}", NameOf(Clients::Consent().Status()));
         if (error || AdmobConsentController::CanRequestAds()) completion.Succeed(true);
     });
-    return completion.GetTask();
 }
 
 std::unique_ptr<NorvikInterstitialAd> NorvikAdProviderAdmob::CreateInterstitial(const std::string& adUnit) {

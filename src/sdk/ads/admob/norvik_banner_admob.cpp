@@ -86,9 +86,13 @@ void NorvikBannerAdmob::HideAd() {
 }
 
 void NorvikBannerAdmob::DestroyAd() {
+    OnDestroy();
+    _isDestroyed = true;
+}
+
+void NorvikBannerAdmob::OnDestroy() {
     if (_bannerView) _bannerView->Destroy();
     _bannerView.reset();
-    _isDestroyed = true;
     _isBannerShown = false;
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// Logs the view's events from now on.
     void ListenToAdEvents() const;
+    /// For an owner that goes away: ends the view, without marking the banner as destroyed.
+    void OnDestroy();
 
 private:
     void CreateBannerView(AdMobAdPosition position, bool disableAdaptiveBanner);

@@ -95,12 +95,11 @@ void MaxSingleLoader::OnDisplayFailed(const AdError& error) {
 void MaxSingleLoader::OnHidden() {
     const bool earned = IsRewardEarned();
     RaiseHidden(earned);
+    if (!IsRewarded()) SdkLog::Info("Interstitial closed by the player, preloading the next.");
     CloseShow(Skipping::LeavesCapping);
     if (IsRewarded()) {
         SdkLog::Info("Rewarded seen by the player with success status => {}, preloading next ad...",
                      Strings::BoolText(earned));
-    } else {
-        SdkLog::Info("Interstitial closed by the player, preloading the next.");
     }
     LoadAd();
 }
