@@ -22,17 +22,6 @@ DriverOptions Prepare(const GameSetup& setup) {
     return options;
 }
 
-std::string DescribeScreen() {
-    std::string description = fmt::format("The scene \"{}\" shows:", Scenes::ActiveName());
-    for (const ScreenItem& item : ScreenItems()) {
-        description += "\n  " + item.path;
-        if (item.text) description += " \"" + item.text->plain + '"';
-        if (item.pressable.has_value())
-            description += *item.pressable ? " [button]" : " [button, not pressable]";
-    }
-    return description;
-}
-
 }  // namespace
 
 Player::Player(const GameSetup& setup) : Driver(Prepare(setup)) {}

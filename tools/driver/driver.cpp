@@ -79,6 +79,7 @@ void Driver::RunFrame() {
     ++_stats.frames;
     Measure(_stats.update, [this] { _application.RunFrame(kFrameSeconds); });
     if (_drawsEveryFrame) Measure(_stats.render, [this] { Draw(); });
+    if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(double seconds) {

@@ -46,6 +46,12 @@ public:
     bool WaitUntil(const std::function<bool()>& done, double limit = 30);
     bool HasQuit() const;
 
+    /// Called when a frame has run and is saved. What it throws ends whatever the driver was doing.
+    std::function<void()> afterFrame;
+
+    /// Tells the game that its window gained or lost the focus.
+    void SetFocus(bool focused) { _application.GetEngine().SetFocus(focused); }
+
     /// One frame each.
     void Down(Vec2 point);
     void Move(Vec2 point);
@@ -64,6 +70,8 @@ public:
     /// The centre of the first active object whose path ends in `name`, whatever it is.
     std::optional<Vec2> Locate(std::string_view name) const;
 
+    /// Draws the screen once, as a run that renders does after every frame.
+    void Draw();
     /// Writes a PNG of the screen.
     void Shot(const std::filesystem::path& file);
     /// Since the last call.
@@ -74,7 +82,6 @@ private:
 
     void OpenAfterLaunch(const std::string& scene);
     Renderer& GetRenderer();
-    void Draw();
 
     Application _application;
     std::unique_ptr<Window> _window;

@@ -1,7 +1,10 @@
 #include "driver/screen_items.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/strings.h"
 #include "engine/platform/display.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/placement.h"
@@ -47,6 +50,17 @@ std::vector<ScreenItem> ScreenItems() {
         items.push_back(std::move(item));
     }
     return items;
+}
+
+std::string DescribeScreen() {
+    std::string description = fmt::format("The scene \"{}\" shows:", Scenes::ActiveName());
+    for (const ScreenItem& item : ScreenItems()) {
+        description += "\n  " + item.path;
+        if (item.text) description += " \"" + item.text->plain + '"';
+        if (item.pressable.has_value())
+            description += *item.pressable ? " [button]" : " [button, not pressable]";
+    }
+    return description;
 }
 
 Vec2 FlipY(Vec2 point) {

@@ -32,6 +32,8 @@ struct ScreenItem {
 
 /// Every visible text and every active button, from back to front.
 std::vector<ScreenItem> ScreenItems();
+/// The same as lines of text, for the message of a failure.
+std::string DescribeScreen();
 
 /// Between the driver's points, from the top left, and the engine's, from the bottom left; either way.
 Vec2 FlipY(Vec2 point);

@@ -1,0 +1,151 @@
+#include "endurance/mutations.h"
+
+#include <fmt/core.h>
+
+#include "endurance/damage.h"
+#include "endurance/monkey.h"
+#include "engine/base/strings.h"
+#include "engine/platform/files.h"
+#include "engine/platform/prefs_database.h"
+#include "engine/platform/resources.h"
+#include "meta/analytics/analytics.h"
+
+namespace glimmora::Mutations {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kEvents = 60;
+
+/// The remote values that have no default, as a studio would set them.
+constexpr const char* kFurtherValues = R"({
+    "level_events": {"LevelEvents": [{"LevelID": 1, "EventToken": "one"}, {"LevelID": 2, "EventToken": "two"}]},
+    "level_events_retention_based": {"LevelEvents": [{"LevelID": 1, "RetentionMinDay": 1, "EventToken": "day"}]},
+    "level_event_generic": "level_done"})";
+constexpr const char* kStudioValues = R"({
+    "grid_height": "5/8:20/10:11", "word_count": "5/6:12", "first_categories": "animals,foods",
+    "daily_challenge_coins": "25:50:150", "coins_per_word": 2, "rewarded_coin_multiplier": 3,
+    "one_hint_price": 50, "hint_amount_purchase": 5, "hint_amount_rewarded": 1, "incremental_price_theme": 20,
+    "start_coins": 300, "start_hints": 6, "start_reveals": 6})";
+
+/// Plays at random, opens a quest level, and plays on.
+void Exercise(WatchedGame& game, Dice& dice) {
+    Monkey monkey(game, dice.NextSeed());
+    for (int half = 0; half < 2; ++half) {
+        monkey.ProveNotStuck();
+        game.Wait(2);
+        for (int event = 0; event < kEvents && !game.HasQuit(); ++event) monkey.Act();
+    }
+}
+
+/// Makes `copy` a folder of links into `original`, with real folders on the way to `file`, which is left out.
+void LinkAllBut(const fs::path& file, const fs::path& original, const fs::path& copy) {
+    fs::create_directories(copy);
+    for (const fs::directory_entry& entry : fs::directory_iterator(original)) {
+        const fs::path name = entry.path().filename();
+        if (name != *file.begin()) {
+            fs::create_symlink(entry.path(), copy / name);
+        } else if (name != file) {
+            LinkAllBut(file.lexically_relative(name), entry.path(), copy / name);
+        }
+    }
+}
+
+void DamageResource(const std::string& path, const Circumstances& circumstances, Dice& dice) {
+    const fs::path root = circumstances.dataDir / "resources";
+    WatchedGame::Note("damage " + (root / path).string());
+    LinkAllBut(path, Resources::Root(), root);
+    if (!dice.OneIn(30)) Files::Replace(root / path, Damage::Text(Resources::ReadText(path), dice));
+    Resources::SetRoot(root);
+}
+
+void DamagePreference(const std::string& key, Prefs::Value& value, Dice& dice) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (dice.OneIn(10)) {
+        value = dice.OneOf<Prefs::Value>({"text", 1, 0.5f, std::numeric_limits<float>::infinity()});
+    } else {
+        value = text ? Prefs::Value(Damage::Text(*text, dice)) : Damage::OddInteger(dice);
+    }
+    std::visit([&](const auto& now) { WatchedGame::Note(fmt::format("damage {}: {}", key, now).substr(0, 500)); }, value);
+}
+
+void DamagePreferences(const fs::path& file, Dice& dice) {
+    PrefsDatabase database(file, PrefsDatabase::Access::ReadWrite);
+    PrefsDatabase::Values values = database.Load();
+    // The game's own records have the most to go wrong.
+    PrefsDatabase::Keys keys{dice.OneOf({"playerdata", "playerdata", "levelprogression", "dailypuzzledata"})};
+    if (dice.OneIn(3)) keys.clear();
+    for (int more = dice.Between(1, 8); more > 0; --more) keys.insert(dice.Among(values).first);
+    for (const std::string& key : keys) DamagePreference(key, values[key], dice);
+    database.Save(values, keys);
+}
+
+/// Every parameter that the SDK knows, with a good value.
+Json GoodRemoteValues() {
+    Json values = Json::parse(kFurtherValues);
+    for (const char* file : {"NorvikSDK/SdkRemoteConfigDefault.json", "NorvikSDK/GameRemoteConfigDefault.json"}) {
+        for (const Json& parameters : Resources::ReadJson(file)) {
+            for (const Json& parameter : parameters) values[parameter["Key"].get<std::string>()] = parameter["Value"];
+        }
+    }
+    return values;
+}
+
+void DamageSome(Json& values, Dice& dice) {
+    for (int blows = dice.Between(1, 6); blows > 0; --blows) Damage::Value(dice.Among(values), dice);
+}
+
+}  // namespace
+
+void SavedRecords(Circumstances circumstances, Dice& dice) {
+    const fs::path file = circumstances.DataFolder() / "prefs.db";
+    if (dice.OneIn(8)) {
+        WatchedGame::Note("damage " + file.string());
+        Files::Replace(file, Damage::Bytes(Files::Read(file).value(), dice));
+    } else {
+        DamagePreferences(file, dice);
+    }
+    WatchedGame game(circumstances);
+    Exercise(game, dice);
+}
+
+void WordList(Circumstances circumstances, Dice& dice) {
+    const auto [language, code] = dice.OneOf<std::pair<const char*, const char*>>(
+        {{"en_US", "EN"}, {"de", "DE"}, {"ru", "RU"}, {"ja", "JP"}, {"tr", "TR"}});
+    circumstances.language = language;
+    DamageResource(fmt::format("Words/words_{}.csv", code), circumstances, dice);
+    WatchedGame game(circumstances);
+    SaveAnyGame(dice);
+    Exercise(game, dice);
+}
+
+void LevelFile(Circumstances circumstances, Dice& dice) {
+    const std::vector<std::string> levels = Resources::List("Levels/Static/EN");
+    const std::size_t index = dice.Below(levels.size());
+    circumstances.language = "en_US";
+    DamageResource(dice.OneIn(8) ? "Levels/Static/CustomLevelSettings.json" : levels[index], circumstances, dice);
+    WatchedGame game(circumstances);
+    SaveGameAt(static_cast<int>(index) + 1);
+    Exercise(game, dice);
+}
+
+void RemoteValues(Circumstances circumstances, Dice& dice) {
+    Json values = GoodRemoteValues();
+    values.update(circumstances.RemoteValues());
+    DamageSome(values, dice);
+    circumstances.RemoteValues() = values;
+    Json studioValues = Json::parse(kStudioValues);
+    DamageSome(studioValues, dice);
+    const std::string studioText = studioValues.dump(-1, ' ', false, Json::error_handler_t::replace);
+
+    WatchedGame game(circumstances);
+    SaveAnyGame(dice);
+    if (!game.WaitUntil([] { return static_cast<bool>(Ferrow::Analytics::instance); })) game.Fail("No launch.");
+    WatchedGame::Note("the studio's values: " + studioText);
+    Ferrow::Analytics::instance->RemoteConfigCallback(studioText);
+    Exercise(game, dice);
+}
+
+void Sheet(Circumstances, Dice&) {}
+
+}  // namespace glimmora::Mutations
