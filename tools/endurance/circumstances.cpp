@@ -59,7 +59,7 @@ Circumstances::Circumstances(const Round& round) {
 void Circumstances::DrawDevice(Dice& dice) {
     screen = dice.Among(kScreens);
     language = dice.Among(kLanguages);
-    newLayout = dice.OneIn(2) && false;
+    newLayout = dice.OneIn(2);
     RemoteValues()["mediation"] = dice.OneOf({"applovin", "admob"});
 }
 

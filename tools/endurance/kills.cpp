@@ -21,8 +21,10 @@ namespace glimmora {
 namespace {
 
 constexpr const char* kFramesName = "frames-finished";
-constexpr int kLatestFrame = 4000;
-constexpr int kLatestWord = 30;
+constexpr int kLaunchFrames = 100;
+constexpr int kMostFrames = 4000;
+constexpr int kMostWords = 15;
+constexpr int kMostFramesForAim = 12000;
 
 Json Summarize(const PlayerData& player, const LevelProgressionData& progression) {
     return {{"level", player.level}, {"coins", player.coins}, {"foundWords", progression.foundWords}};
@@ -61,9 +63,10 @@ void Play(WatchedGame& game, std::uint64_t seed, const std::function<bool()>& go
 void BeVictim(const Circumstances& circumstances, Dice dice) {
     WatchedGame game(circumstances);
     // Half of the kills are aimed at a frame that has a found word to save.
-    const int lastFrame = dice.OneIn(2) ? dice.Between(1, kLatestFrame) : kLatestFrame;
-    int wordsLeft = lastFrame == kLatestFrame ? dice.Between(1, kLatestWord) : -1;
-    const int microseconds = dice.Between(1, dice.OneOf({300, 1000, 5000}));
+    const bool isAimed = dice.OneIn(2);
+    const int lastFrame = isAimed ? kMostFramesForAim : dice.Between(1, dice.OneOf({kLaunchFrames, kMostFrames, kMostFrames}));
+    int wordsLeft = isAimed ? dice.Between(1, kMostWords) : -1;
+    const int microseconds = dice.Between(1, dice.OneOf({100, 300, 1500}));
     AGameManager::WordFound.Subscribe(game, [&](const WordPlacementData& /*word*/) {
         if (--wordsLeft == 0) SendKillIn(microseconds);
     });

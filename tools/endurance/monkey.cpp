@@ -15,10 +15,16 @@ namespace {
 /// Enough to play the whole tutorial blindly several times over.
 constexpr int kAttemptsToLeave = 1500;
 constexpr double kSecondsBetweenAttempts = 0.4;
+/// Otherwise few launches would last.
+constexpr int kChancesToQuit = 40;
 constexpr int kKnocksForConsole = 5;
 
 bool IsInScene(std::string_view prefix) {
     return Scenes::ActiveName().starts_with(prefix);
+}
+
+bool QuitsGame(const ScreenItem& button) {
+    return IsInScene("Menu") && button.path.find("Quit") != std::string::npos && button.IsNamed("Confirm");
 }
 
 bool BoardTakesWords() {
@@ -162,7 +168,8 @@ void Monkey::KnockForConsole() {
 
 std::optional<ScreenItem> Monkey::ChooseButton() {
     std::vector<ScreenItem> buttons = ScreenItems();
-    std::erase_if(buttons, [](const ScreenItem& item) { return !item.pressable.value_or(false); });
+    const bool mayQuit = _dice.OneIn(kChancesToQuit);
+    std::erase_if(buttons, [&](const ScreenItem& item) { return !item.pressable.value_or(false) || (QuitsGame(item) && !mayQuit); });
     if (buttons.empty()) return std::nullopt;
     const ScreenItem& one = _dice.Among(buttons);
     const ScreenItem& other = _dice.Among(buttons);

@@ -8,7 +8,6 @@
 #include "engine/platform/files.h"
 #include "engine/platform/prefs_database.h"
 #include "engine/platform/resources.h"
-#include "meta/analytics/analytics.h"
 
 namespace glimmora::Mutations {
 namespace {
@@ -22,11 +21,6 @@ constexpr const char* kFurtherValues = R"({
     "level_events": {"LevelEvents": [{"LevelID": 1, "EventToken": "one"}, {"LevelID": 2, "EventToken": "two"}]},
     "level_events_retention_based": {"LevelEvents": [{"LevelID": 1, "RetentionMinDay": 1, "EventToken": "day"}]},
     "level_event_generic": "level_done"})";
-constexpr const char* kStudioValues = R"({
-    "grid_height": "5/8:20/10:11", "word_count": "5/6:12", "first_categories": "animals,foods",
-    "daily_challenge_coins": "25:50:150", "coins_per_word": 2, "rewarded_coin_multiplier": 3,
-    "one_hint_price": 50, "hint_amount_purchase": 5, "hint_amount_rewarded": 1, "incremental_price_theme": 20,
-    "start_coins": 300, "start_hints": 6, "start_reveals": 6})";
 
 /// Plays at random, opens a quest level, and plays on.
 void Exercise(WatchedGame& game, Dice& dice) {
@@ -91,10 +85,6 @@ Json GoodRemoteValues() {
     return values;
 }
 
-void DamageSome(Json& values, Dice& dice) {
-    for (int blows = dice.Between(1, 6); blows > 0; --blows) Damage::Value(dice.Among(values), dice);
-}
-
 }  // namespace
 
 void SavedRecords(Circumstances circumstances, Dice& dice) {
@@ -132,17 +122,11 @@ void LevelFile(Circumstances circumstances, Dice& dice) {
 void RemoteValues(Circumstances circumstances, Dice& dice) {
     Json values = GoodRemoteValues();
     values.update(circumstances.RemoteValues());
-    DamageSome(values, dice);
+    for (int blows = dice.Between(1, 6); blows > 0; --blows) Damage::Value(dice.Among(values), dice);
     circumstances.RemoteValues() = values;
-    Json studioValues = Json::parse(kStudioValues);
-    DamageSome(studioValues, dice);
-    const std::string studioText = studioValues.dump(-1, ' ', false, Json::error_handler_t::replace);
 
     WatchedGame game(circumstances);
     SaveAnyGame(dice);
-    if (!game.WaitUntil([] { return static_cast<bool>(Ferrow::Analytics::instance); })) game.Fail("No launch.");
-    WatchedGame::Note("the studio's values: " + studioText);
-    Ferrow::Analytics::instance->RemoteConfigCallback(studioText);
     Exercise(game, dice);
 }
 

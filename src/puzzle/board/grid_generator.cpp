@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/platform/resources.h"
 #include "engine/scene/scene_object.h"
 #include "puzzle/board/a_game_manager.h"
 #include "puzzle/grid/word_grid_factory.h"
@@ -16,24 +17,40 @@ namespace {
 
 constexpr int kThrowAwaySeeds = 12345667;
 
+// Without its grid a board could be neither played nor left, so these two end the run with their message.
+
+WordGrid BuildHandMadeGrid(int index) {
+    const std::string_view folder = DictionnaryManager::LangToString(DictionnaryManager::language);
+    Log::Info("Loading level {} in folder {}", index, folder);
+    try {
+        return WordGridFactory::CreateCustom(CustomLevelSettings::Instance().GetLevel(index));
+    } catch (const std::exception& error) {
+        throw ResourceError(fmt::format("The resource \"Levels/Static/{}/level{}.json\" cannot be used: {}", folder, index, error.what()));
+    }
+}
+
+WordGrid BuildSeededGrid(std::string_view category, int wordTarget, int seed) {
+    try {
+        return WordGridFactory::CreateSeeded(category, wordTarget, seed);
+    } catch (const std::exception& error) {
+        throw ResourceError(fmt::format("The word list of {} gives no grid of the category \"{}\": {}", LanguageName(DictionnaryManager::language), category, error.what()));
+    }
+}
+
 WordGrid BuildGrid(std::string_view category, int wordTarget) {
     if (!GameSettingsSelector::UseSeededLevels) {
-        return WordGridFactory::CreateSeeded(category, wordTarget, Random::Int(0, kThrowAwaySeeds));
+        return BuildSeededGrid(category, wordTarget, Random::Int(0, kThrowAwaySeeds));
     }
 
-    const CustomLevelSettings& handMade = CustomLevelSettings::Instance();
-    if (handMade.ShouldUseCustomLevelForThisLevelModeAndLanguage()) {
-        const int index = QuestIndex(StaticData::Level());
-        Log::Info("Loading level {} in folder {}", index,
-                  DictionnaryManager::LangToString(DictionnaryManager::language));
-        return WordGridFactory::CreateCustom(handMade.GetLevel(index));
+    if (CustomLevelSettings::Instance().ShouldUseCustomLevelForThisLevelModeAndLanguage()) {
+        return BuildHandMadeGrid(QuestIndex(StaticData::Level()));
     }
 
     const int seed = SeededLevelSettings::Instance().GetSeed();
     Log::Info("category : {}", category);
     Log::Info("wordTarget : {}", wordTarget);
     Log::Info("seed : {}", seed);
-    return WordGridFactory::CreateSeeded(category, wordTarget, seed);
+    return BuildSeededGrid(category, wordTarget, seed);
 }
 
 }  // namespace
