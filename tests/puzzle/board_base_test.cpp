@@ -1,3 +1,4 @@
+#include "engine/platform/files.h"
 #include "engine/ui/label.h"
 #include "puzzle/board/a_game_manager.h"
 #include "puzzle/board/grid_generator.h"
@@ -70,6 +71,22 @@ TEST_F(BoardBase, HandMadeLevelsComeFirstAndSeededOnesFollow) {
     const auto before = board._GridLetters;
     EXPECT_THROW(generator.GenerateGrid("dragons", 6), std::out_of_range);
     EXPECT_EQ(board._GridLetters, before);
+}
+
+TEST_F(BoardBase, FilesThatGiveNoGridAreReportedAsDamagedResources) {
+    const auto resources = CopyResources();
+    Files::Replace(resources / "Levels/Static/EN/level0.json", R"({"rows": 6})");
+    Files::Replace(resources / "Words/words_EN.csv", "category,word\nanimals,\n");
+    StartIn(SystemLanguage::English);
+    GameSettingsSelector::Initialize();
+    StaticData::mode = Mode::Quest;
+    StaticData::GridX = 9;
+
+    for (const auto& [level, culprit] : {std::pair{1, "EN/level0.json"}, {8, "word list of English"}}) {
+        StaticData::SetLevel(level);
+        EXPECT_THAT([this] { Generate(); },
+                    testing::ThrowsMessage<ResourceError>(testing::HasSubstr(culprit)));
+    }
 }
 
 TEST_F(BoardBase, OnlyGridsThatComeBackTheSameSaveProgress) {

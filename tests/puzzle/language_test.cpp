@@ -14,7 +14,7 @@ using Languages = PuzzleTest;
 TEST_F(Languages, WordListsKeepTheFilesOrderAndSpelling) {
     const WordLists lists = WordLists::Parse(
         "category,word\ntrees,OAK\r\nno comma\n\n\"cars\",\"VAN\"\r\n ,SUN\ntrees, Red Fir "
-        ",third\ntrees,OAK");
+        ",third\nbl\xE9,RYE\ntrees,OAK");
 
     EXPECT_THAT(lists._Categories, ElementsAre("trees", "cars"));
     EXPECT_THAT(lists._Dictionnary.at("trees"), ElementsAre("OAK", " Red Fir ", "OAK"));

@@ -62,6 +62,12 @@ TEST_F(SavedRecords, IncompleteOnesAreFilledOut) {
     EXPECT_THAT(DailyPuzzleData::FromJson(R"({"best":[1,2,3,4]})").best, ElementsAre(1, 2, 3));
 }
 
+TEST_F(SavedRecords, AbsurdCountsAreCut) {
+    const PlayerData player = PlayerData::FromJson(
+        R"({"level":9,"coins":2147483647,"hints":-4,"winPerTheme_Keys":["a"],"winPerThemeEasy_Values":[-1]})");
+    EXPECT_EQ(player, (PlayerData{9, 0, 100'000'000, 0, 0, 0, {"a"}, {0}, {0}, {0}, {0}}));
+}
+
 TEST_F(SavedRecords, EveryUnreadablePlayerIsKeptAndPlayStartsAnew) {
     const std::vector<std::string> texts = {R"({"level":52,"coi)", "[]", R"({"coins":"many"})",
                                             R"({"coins":4294967296})",

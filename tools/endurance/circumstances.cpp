@@ -9,23 +9,19 @@ namespace glimmora {
 namespace {
 
 /// The two with a guided tutorial come up more often. The game is not played in the last one.
-constexpr const char* kLanguages[] = {"en_US", "en_US", "en_GB", "fr_FR", "fr_FR", "cs", "de", "es", "it", "ja",
-                                      "ko",    "nl",    "pl",    "pt_BR", "ru",    "sk", "sl", "tr", "ar"};
+constexpr const char* kLanguages[] = {"en_US", "en_US", "en_GB", "fr_FR", "fr_FR", "cs", "de",
+                                      "es",    "it",    "ja",    "ko",    "nl",    "pl", "pt_BR",
+                                      "ru",    "sk",    "sl",    "tr",    "ar"};
 constexpr IVec2 kScreens[] = {{1080, 1920}, {1080, 1920}, {1080, 2520}, {1536, 2048}, {720, 1440}};
 
 constexpr const char* kServices[] = {"analytics", "remote_config", "attribution", "legacy_preferences",
                                      "review",    "consent",       "max",         "admob",
                                      "amazon",    "nefta"};
-constexpr const char* kRemoteSwitches[] = {"ABTest_lucky_wheel_enabled",
-                                           "ABTest_reveal_perk_enabled",
-                                           "ABTest_simplify_perk_enabled",
-                                           "ABTest_hidden_words_enabled",
-                                           "show_interstitial",
-                                           "show_banner",
-                                           "banner_first_session",
-                                           "interstitial_first_session",
-                                           "mrecOn",
-                                           "mrecOnFirstSession"};
+constexpr const char* kRemoteSwitches[] = {
+    "ABTest_lucky_wheel_enabled",  "ABTest_reveal_perk_enabled", "ABTest_simplify_perk_enabled",
+    "ABTest_hidden_words_enabled", "show_interstitial",          "show_banner",
+    "banner_first_session",        "interstitial_first_session", "mrecOn",
+    "mrecOnFirstSession"};
 
 Json DrawFault(Dice& dice, std::string_view service) {
     // The SDK sets these two no time limit, so their silence holds the launch screen by design.
@@ -70,6 +66,7 @@ void Circumstances::DrawTroubles(Dice& dice) {
     services["ads"] = {{"delay", dice.OneOf({0.0, 0.3, 4.0})},
                        {"fill", dice.OneOf({1.0, 1.0, 0.5, 0.0})},
                        {"display_failure", dice.OneOf({0.0, 0.0, 0.4})}};
+    services["nefta"]["floors"] = {{"interstitial", dice.OneOf({1, 50})}, {"rewarded", dice.OneOf({1, 50})}};
 
     Json& values = RemoteValues();
     for (const char* key : kRemoteSwitches) {

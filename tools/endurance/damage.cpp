@@ -8,20 +8,20 @@ namespace glimmora::Damage {
 namespace {
 
 constexpr std::string_view kDigits = "0123456789";
-constexpr int kMostBlows = 4;
 
 std::string OddText(Dice& dice) {
     using namespace std::string_literals;
     if (dice.OneIn(12)) return std::string(dice.OneOf({40, 5000}), dice.OneOf({'A', '[', ',', '9'}));
-    return dice.OneOf({""s, " "s, ","s, "\""s, "\n"s, "\r\n"s, "\0"s, "/"s, ":"s, "{0}"s, "%s%n"s, "<b><color="s,
-                       "../.."s, "\xFF\xC0"s, "\xEF\xBB\xBF"s, "😀"s, "ß"s, "NaN"s, "1e999"s, "-"s, "A"s, "null"s});
+    return dice.OneOf({""s,  " "s,   ","s,     "\""s,         "\n"s,    "\r\n"s,     "\0"s,           "/"s,
+                       ":"s, "{0}"s, "%s%n"s,  "<b><color="s, "../.."s, "\xFF\xC0"s, "\xEF\xBB\xBF"s, "😀"s,
+                       "ß"s, "NaN"s, "1e999"s, "-"s,          "A"s,     "null"s});
 }
 
 Json OddValue(Dice& dice) {
     if (dice.OneIn(3)) return OddText(dice);
     if (dice.OneIn(2)) return OddInteger(dice);
-    return Json::parse(dice.OneOf({"null", "true", "[]", "{}", "[[]]", "[null]", "0.5", "1e-30", "1e38", "-1e300",
-                                   "4294967296", "9223372036854775807"}));
+    return Json::parse(dice.OneOf({"null", "true", "[]", "{}", "[[]]", "[null]", "0.5", "1e-30", "1e38",
+                                   "-1e300", "4294967296", "9223372036854775807"}));
 }
 
 void Strike(std::string& text, Dice& dice) {
@@ -35,7 +35,8 @@ void Strike(std::string& text, Dice& dice) {
         case 4: text.insert(at, OddText(dice)); break;
         default: {
             const std::size_t number = std::min(text.find_first_of(kDigits, at), text.size());
-            text.replace(number, text.find_first_not_of(kDigits, number) - number, std::to_string(OddInteger(dice)));
+            text.replace(number, text.find_first_not_of(kDigits, number) - number,
+                         std::to_string(OddInteger(dice)));
         }
     }
 }
@@ -44,18 +45,19 @@ void Strike(std::string& text, Dice& dice) {
 
 int OddInteger(Dice& dice) {
     using Limits = std::numeric_limits<int>;
-    return dice.OneOf({0, 1, -1, 2, 3, 7, 62, 1000, -1000, 100000, Limits::max(), Limits::max() - 1, Limits::min()});
+    return dice.OneOf(
+        {0, 1, -1, 2, 3, 7, 62, 1000, -1000, 100000, Limits::max(), Limits::max() - 1, Limits::min()});
 }
 
 std::string Bytes(std::string text, Dice& dice) {
-    for (int blows = dice.Between(1, kMostBlows); blows > 0; --blows) Strike(text, dice);
+    for (int blows = dice.OneOf({1, 1, 2, 4}); blows > 0; --blows) Strike(text, dice);
     return text;
 }
 
 std::string Text(const std::string& text, Dice& dice) {
     Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!value.is_structured() || dice.OneIn(5)) return Bytes(text, dice);
-    for (int blows = dice.Between(1, kMostBlows); blows > 0; --blows) Value(value, dice);
+    for (int blows = dice.OneOf({1, 1, 2, 4}); blows > 0; --blows) Value(value, dice);
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

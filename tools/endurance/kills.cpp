@@ -14,8 +14,8 @@
 #include "tutorial/flow/tutorial_model.h"
 
 // A round plays the same game twice. The victim is killed, and tells only how many frames it finished. The
-// witness plays on for one frame more, and tells what the player had after each of those two. The victim's next
-// start must find the one or the other.
+// witness plays on for one frame more, and tells what the player had after each of those two. The victim's
+// next start must find the one or the other.
 
 namespace glimmora {
 namespace {
@@ -64,7 +64,8 @@ void BeVictim(const Circumstances& circumstances, Dice dice) {
     WatchedGame game(circumstances);
     // Half of the kills are aimed at a frame that has a found word to save.
     const bool isAimed = dice.OneIn(2);
-    const int lastFrame = isAimed ? kMostFramesForAim : dice.Between(1, dice.OneOf({kLaunchFrames, kMostFrames, kMostFrames}));
+    const int lastFrame =
+        isAimed ? kMostFramesForAim : dice.Between(1, dice.OneOf({kLaunchFrames, kMostFrames, kMostFrames}));
     int wordsLeft = isAimed ? dice.Between(1, kMostWords) : -1;
     const int microseconds = dice.Between(1, dice.OneOf({100, 300, 1500}));
     AGameManager::WordFound.Subscribe(game, [&](const WordPlacementData& /*word*/) {
@@ -97,14 +98,16 @@ Json StartAgain(const Circumstances& circumstances, const Json& candidates) {
     WatchedGame game(circumstances);
     const Json stored = StoredProgress();
     if (stored != candidates.front() && stored != candidates.back()) {
-        throw std::runtime_error(fmt::format("Saved is {}, and not one of {}.", stored.dump(), candidates.dump()));
+        throw std::runtime_error(
+            fmt::format("Saved is {}, and not one of {}.", stored.dump(), candidates.dump()));
     }
 
     // A player who has not finished the tutorial may be sent back to its start.
     const bool mustKeep = TutorialModel::IsTutorialFinished(kFtue);
     game.watcher = [&, isChecked = false]() mutable {
         if (StaticData::playerData.level == 0 || std::exchange(isChecked, true)) return;
-        if (mustKeep && LiveProgress() != stored) game.Fail("The launch has changed it to " + LiveProgress().dump());
+        if (mustKeep && LiveProgress() != stored)
+            game.Fail("The launch has changed it to " + LiveProgress().dump());
     };
     Monkey(game, circumstances.seed).ProveNotStuck();
     return {};
@@ -126,7 +129,8 @@ bool PlayRound(const Round& round) {
     witness.dataDir /= "witness";
     std::filesystem::create_directories(victim.DataFolder());
     std::filesystem::create_directories(witness.dataDir);
-    std::filesystem::copy(victim.DataFolder(), witness.DataFolder(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(victim.DataFolder(), witness.DataFolder(),
+                          std::filesystem::copy_options::recursive);
 
     round.ApartUntilKilled([&] { BeVictim(victim, dice); });
     const long frames = std::ssize(Files::Read(round.folder / kFramesName).value());
@@ -139,9 +143,10 @@ bool PlayRound(const Round& round) {
 
 bool RunKills(const RoundOptions& options, int count) {
     int duringChange = 0;
-    const bool passed =
-        PlayRounds(options, count, "kills --count 1", [&](const Round& round) { duringChange += PlayRound(round); });
-    fmt::print("{} kills fell in a frame that changed the level, the coins or the found words.\n", duringChange);
+    const bool passed = PlayRounds(options, count, "kills --count 1",
+                                   [&](const Round& round) { duringChange += PlayRound(round); });
+    fmt::print("{} kills fell in a frame that changed the level, the coins or the found words.\n",
+               duringChange);
     return passed;
 }
 

@@ -35,8 +35,9 @@ struct Footprint {
 
 Footprint Measure() {
     const struct mallinfo2 heap = mallinfo2();
-    const std::size_t bytes = __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes()
-                                                                      : heap.uordblks + heap.hblkhd;
+    const std::size_t bytes = __sanitizer_get_current_allocated_bytes
+                                  ? __sanitizer_get_current_allocated_bytes()
+                                  : heap.uordblks + heap.hblkhd;
     return {Scenes::ObjectCount(), static_cast<long>(bytes / 1024)};
 }
 
@@ -64,7 +65,8 @@ Footprint WinLevel(WatchedGame& game, int level, bool draws) {
     if (StaticData::Level() != level) game.Fail(fmt::format("This is not level {}.", level));
     if (draws) game.Draw();
     const Footprint footprint = Measure();
-    WatchedGame::Note(fmt::format("level {}: {} objects, {} KB", level, footprint.objects, footprint.heapKilobytes));
+    WatchedGame::Note(
+        fmt::format("level {}: {} objects, {} KB", level, footprint.objects, footprint.heapKilobytes));
 
     WordSeeker(game).FindAll();
     if (StaticData::playerData.level != level + 1) game.Fail(fmt::format("Level {} was not won.", level));
@@ -81,13 +83,15 @@ void CheckFlat(std::span<const Footprint> settled) {
     const Footprint late = Lowest(settled.last(length));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    fmt::print("From the first {0} measured levels to the last {0}: {1} to {2} objects, {3} to {4} KB of heap. "
-               "At most {5} KB resident.\n",
-               length, early.objects, late.objects, early.heapKilobytes, late.heapKilobytes, usage.ru_maxrss);
+    fmt::print(
+        "From the first {0} measured levels to the last {0}: {1} to {2} objects, {3} to {4} KB of heap. "
+        "At most {5} KB resident.\n",
+        length, early.objects, late.objects, early.heapKilobytes, late.heapKilobytes, usage.ru_maxrss);
     std::fflush(stdout);
 
     if (late.objects > early.objects + kObjectsTolerated) throw std::runtime_error("Objects pile up.");
-    if (late.heapKilobytes > early.heapKilobytes + kKilobytesTolerated) throw std::runtime_error("Memory grows.");
+    if (late.heapKilobytes > early.heapKilobytes + kKilobytesTolerated)
+        throw std::runtime_error("Memory grows.");
 }
 
 Json PlayMarathon(const Round& round, const MarathonOptions& marathon) {
@@ -112,11 +116,13 @@ bool RunMarathon(const RoundOptions& options, const MarathonOptions& marathon) {
     if (marathon.last - marathon.first <= marathon.settle) {
         throw std::invalid_argument("At least two levels must follow those of --settle.");
     }
-    const std::string command = fmt::format(
-        "marathon --first {} --last {} --settle {} --language {}{}{}", marathon.first, marathon.last, marathon.settle,
-        marathon.language, marathon.newLayout ? " --new-layout" : "", marathon.draws ? " --draw" : "");
-    return PlayRounds(options, 1, command,
-                      [&](const Round& round) { round.Apart([&] { return PlayMarathon(round, marathon); }); });
+    const std::string command =
+        fmt::format("marathon --first {} --last {} --settle {} --language {}{}{}", marathon.first,
+                    marathon.last, marathon.settle, marathon.language,
+                    marathon.newLayout ? " --new-layout" : "", marathon.draws ? " --draw" : "");
+    return PlayRounds(options, 1, command, [&](const Round& round) {
+        round.Apart([&] { return PlayMarathon(round, marathon); });
+    });
 }
 
 }  // namespace glimmora

@@ -40,12 +40,14 @@ void Monkey::Act() {
         int onBoard;
         int elsewhere;
     };
-    static constexpr Habit kHabits[] = {
-        {&Monkey::PressButton, 140, 340},  {&Monkey::PressTwice, 30, 70},   {&Monkey::PressTwoButtons, 40, 70},
-        {&Monkey::HoldButton, 10, 30},     {&Monkey::TapAnywhere, 90, 110}, {&Monkey::DragAnywhere, 110, 90},
-        {&Monkey::DragWord, 360, 30},      {&Monkey::DragWordBadly, 80, 10}, {&Monkey::DragManyWords, 20, 0},
-        {&Monkey::PressBack, 10, 50},      {&Monkey::WaitBriefly, 95, 178}, {&Monkey::WaitLong, 2, 8},
-        {&Monkey::LeaveAndReturn, 8, 8},   {&Monkey::ChangeClock, 4, 4},    {&Monkey::KnockForConsole, 1, 2}};
+    static constexpr Habit kHabits[] = {{&Monkey::PressButton, 140, 340},   {&Monkey::PressTwice, 30, 70},
+                                        {&Monkey::PressTwoButtons, 40, 70}, {&Monkey::HoldButton, 10, 30},
+                                        {&Monkey::TapAnywhere, 90, 110},    {&Monkey::DragAnywhere, 110, 90},
+                                        {&Monkey::DragWord, 360, 30},       {&Monkey::DragWordBadly, 80, 10},
+                                        {&Monkey::DragManyWords, 20, 0},    {&Monkey::PressBack, 10, 50},
+                                        {&Monkey::WaitBriefly, 95, 178},    {&Monkey::WaitLong, 2, 8},
+                                        {&Monkey::LeaveAndReturn, 8, 8},    {&Monkey::ChangeClock, 4, 4},
+                                        {&Monkey::KnockForConsole, 1, 2}};
 
     const bool onBoard = BoardTakesWords();
     int draw = _dice.Between(0, 999);
@@ -119,7 +121,8 @@ void Monkey::DragWordBadly() {
     WatchedGame::Note("hold " + stroke->word);
     _game.Down(stroke->from);
     _game.Move(_dice.OneIn(2) ? stroke->to : Lerp(stroke->from, stroke->to, 1.5f * _dice.Fraction()));
-    (this->*_dice.OneOf({&Monkey::PressBack, &Monkey::WaitBriefly, &Monkey::WaitBriefly, &Monkey::LeaveAndReturn}))();
+    (this->*_dice.OneOf(
+                {&Monkey::PressBack, &Monkey::WaitBriefly, &Monkey::WaitBriefly, &Monkey::LeaveAndReturn}))();
     _game.Up();
 }
 
@@ -169,7 +172,9 @@ void Monkey::KnockForConsole() {
 std::optional<ScreenItem> Monkey::ChooseButton() {
     std::vector<ScreenItem> buttons = ScreenItems();
     const bool mayQuit = _dice.OneIn(kChancesToQuit);
-    std::erase_if(buttons, [&](const ScreenItem& item) { return !item.pressable.value_or(false) || (QuitsGame(item) && !mayQuit); });
+    std::erase_if(buttons, [&](const ScreenItem& item) {
+        return !item.pressable.value_or(false) || (QuitsGame(item) && !mayQuit);
+    });
     if (buttons.empty()) return std::nullopt;
     const ScreenItem& one = _dice.Among(buttons);
     const ScreenItem& other = _dice.Among(buttons);

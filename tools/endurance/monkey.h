@@ -8,8 +8,8 @@
 
 namespace glimmora {
 
-/// An impatient player. It mostly presses buttons and drags over real words, which takes it deep into the game,
-/// and it seldom waits for an animation or a change of scene.
+/// An impatient player. It mostly presses buttons and drags over real words, which takes it deep into the
+/// game, and it seldom waits for an animation or a change of scene.
 class Monkey {
 public:
     Monkey(WatchedGame& game, std::uint64_t seed) : _game(game), _dice(seed) {}

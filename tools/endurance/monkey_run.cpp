@@ -38,7 +38,8 @@ std::function<void()> GridCounter(Json& modes) {
     return [&modes, hadEnded = false]() mutable {
         const bool hasEnded = AGameManager::Instance && AGameManager::Instance->gameFinished;
         if (std::exchange(hadEnded, hasEnded) || !hasEnded) return;
-        modes.push_back(std::array{"none", "quest", "theme", "free", "daily"}.at(static_cast<int>(StaticData::mode)));
+        modes.push_back(
+            std::array{"none", "quest", "theme", "free", "daily"}.at(static_cast<int>(StaticData::mode)));
     };
 }
 
@@ -59,8 +60,11 @@ Json PlayLaunch(const Circumstances& circumstances, bool startsFromSave, int mos
         monkey.ProveNotStuck();
         ++waysOut;
     }
-    return {{"events", events},         {"frames", Clock::Frame()},   {"waysOut", waysOut},
-            {"gridsEnded", gridsEnded}, {"presses", monkey.Presses()}};
+    return {{"events", events},
+            {"frames", Clock::Frame()},
+            {"waysOut", waysOut},
+            {"gridsEnded", gridsEnded},
+            {"presses", monkey.Presses()}};
 }
 
 void PlayRound(const Round& round, int events, Tally& tally) {
@@ -77,7 +81,8 @@ void PlayRound(const Round& round, int events, Tally& tally) {
         Circumstances launch = device;
         launch.DrawTroubles(dice);
 
-        const int length = std::min(dice.Between(1, kMostEventsPerLaunch), static_cast<int>(end - tally.events));
+        const int length =
+            std::min(dice.Between(1, kMostEventsPerLaunch), static_cast<int>(end - tally.events));
         tally.Add(round.Apart([&] { return PlayLaunch(launch, startsFromSave, length); }));
     }
 }
@@ -93,7 +98,8 @@ bool RunMonkey(const RoundOptions& options, int events) {
 
     fmt::print("{} events in {} launches and {} frames; {} ways out found; {} different buttons pressed.\n",
                tally.events, tally.launches, tally.frames, tally.waysOut, tally.buttons.size());
-    for (const auto& [mode, count] : tally.gridsEnded) fmt::print("{} {} grids played to their end.\n", count, mode);
+    for (const auto& [mode, count] : tally.gridsEnded)
+        fmt::print("{} {} grids played to their end.\n", count, mode);
     return passed;
 }
 

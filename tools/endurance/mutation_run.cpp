@@ -66,8 +66,8 @@ bool RunMutations(const RoundOptions& options, int count) {
         ++(PlayRound(round, kind) ? outcomes[kind.name].playedOn : outcomes[kind.name].refused);
     });
     for (const auto& [name, outcome] : outcomes) {
-        fmt::print("Damaged {}: played on {} times, stopped with a message {} times.\n", name, outcome.playedOn,
-                   outcome.refused);
+        fmt::print("Damaged {}: played on {} times, stopped with a message {} times.\n", name,
+                   outcome.playedOn, outcome.refused);
     }
     return passed;
 }

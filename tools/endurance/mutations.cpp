@@ -60,7 +60,9 @@ void DamagePreference(const std::string& key, Prefs::Value& value, Dice& dice) {
     } else {
         value = text ? Prefs::Value(Damage::Text(*text, dice)) : Damage::OddInteger(dice);
     }
-    std::visit([&](const auto& now) { WatchedGame::Note(fmt::format("damage {}: {}", key, now).substr(0, 500)); }, value);
+    std::visit(
+        [&](const auto& now) { WatchedGame::Note(fmt::format("damage {}: {}", key, now).substr(0, 500)); },
+        value);
 }
 
 void DamagePreferences(const fs::path& file, Dice& dice) {
@@ -77,9 +79,11 @@ void DamagePreferences(const fs::path& file, Dice& dice) {
 /// Every parameter that the SDK knows, with a good value.
 Json GoodRemoteValues() {
     Json values = Json::parse(kFurtherValues);
-    for (const char* file : {"NorvikSDK/SdkRemoteConfigDefault.json", "NorvikSDK/GameRemoteConfigDefault.json"}) {
+    for (const char* file :
+         {"NorvikSDK/SdkRemoteConfigDefault.json", "NorvikSDK/GameRemoteConfigDefault.json"}) {
         for (const Json& parameters : Resources::ReadJson(file)) {
-            for (const Json& parameter : parameters) values[parameter["Key"].get<std::string>()] = parameter["Value"];
+            for (const Json& parameter : parameters)
+                values[parameter["Key"].get<std::string>()] = parameter["Value"];
         }
     }
     return values;
@@ -113,7 +117,8 @@ void LevelFile(Circumstances circumstances, Dice& dice) {
     const std::vector<std::string> levels = Resources::List("Levels/Static/EN");
     const std::size_t index = dice.Below(levels.size());
     circumstances.language = "en_US";
-    DamageResource(dice.OneIn(8) ? "Levels/Static/CustomLevelSettings.json" : levels[index], circumstances, dice);
+    DamageResource(dice.OneIn(8) ? "Levels/Static/CustomLevelSettings.json" : levels[index], circumstances,
+                   dice);
     WatchedGame game(circumstances);
     SaveGameAt(static_cast<int>(index) + 1);
     Exercise(game, dice);

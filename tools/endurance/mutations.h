@@ -4,8 +4,8 @@
 
 namespace glimmora {
 
-/// Each of these damages one kind of input, launches the game on it, and has the monkey play where that input is
-/// used. They are for a round's child process, and throw what the game throws.
+/// Each of these damages one kind of input, launches the game on it, and has the monkey play where that input
+/// is used. They are for a round's child process, and throw what the game throws.
 namespace Mutations {
 
 /// The data folder must hold a game that has been played.

@@ -31,7 +31,8 @@ constexpr std::size_t kLinesShown = 40;
 /// After so many, the rest would mostly repeat them.
 constexpr int kMostFailures = 20;
 
-/// A loop is caught by the processor time it uses, which a busy computer does not stretch. A deadlock uses none.
+/// A loop is caught by the processor time it uses, which a busy computer does not stretch. A deadlock uses
+/// none.
 constexpr int kHangProcessorSeconds = 20;
 constexpr int kHangRealSeconds = 300;
 

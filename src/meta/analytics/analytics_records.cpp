@@ -8,6 +8,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/saved_count.h"
 #include "engine/platform/prefs.h"
 
 namespace glimmora::Ferrow {
@@ -19,8 +20,8 @@ static void to_json(Json& json, const BonusBreakdown& used) {
 
 static void from_json(const Json& json, BonusBreakdown& used) {
     if (json.is_null()) return;
-    used = {json.value("hint", 0), json.value("reveal", 0), json.value("simplify", 0),
-            json.value("rotate", 0)};
+    const auto count = [&](const char* perk) { return SavedCount(json.value(perk, 0)); };
+    used = {count("hint"), count("reveal"), count("simplify"), count("rotate")};
 }
 
 namespace {
@@ -51,7 +52,7 @@ UserData UserData::StartSession() {
     ReadRecord(kUserDataKey, [&](const Json& json) {
         const int sessions = json.value("sessionCount", 0);
         user.installDate = json.value("installDate", user.installDate);
-        user.sessionCount = sessions;
+        user.sessionCount = SavedCount(sessions);
     });
     ++user.sessionCount;
     const Json record{{"installDate", user.installDate}, {"sessionCount", user.sessionCount}};
@@ -70,7 +71,8 @@ template <class Value>
 void LevelRecord<Value>::Load() {
     ReadRecord(_preference, [this](const Json& json) {
         const auto keys = json.at("keys").get<std::vector<std::string>>();
-        const auto values = json.at("values").get<std::vector<Value>>();
+        auto values = json.at("values").get<std::vector<Value>>();
+        if constexpr (std::is_same_v<Value, int>) std::ranges::transform(values, values.begin(), SavedCount);
         if (keys.size() != values.size()) throw std::runtime_error("its keys and values differ in number");
         for (std::size_t i = 0; i < keys.size(); ++i) Put(keys[i], values[i]);
     });

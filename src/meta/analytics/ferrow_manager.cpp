@@ -1,6 +1,7 @@
 #include "meta/analytics/ferrow_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/base/saved_count.h"
 #include "engine/base/strings.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/scenes.h"
@@ -17,7 +18,7 @@ constexpr std::string_view kWonGridsKey = "level_completed";
 
 /// A user property is also a preference, which makes it its own running total.
 void AddToUserProperty(const std::string& key, int amount) {
-    Analytics::instance->SetUserProperty(key, Prefs::GetInt(key) + amount);
+    Analytics::instance->SetUserProperty(key, SavedCount(Prefs::GetInt(key)) + amount);
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ void AskForNotificationPermission() {
 }
 
 void OnLevelEnded() {
-    const int wonGrids = Prefs::GetInt(kWonGridsKey) + 1;
+    const int wonGrids = SavedCount(Prefs::GetInt(kWonGridsKey)) + 1;
     Prefs::SetInt(kWonGridsKey, wonGrids);
     Analytics::instance->SetUserProperty("Game Count", wonGrids);
     Analytics::instance->SetUserProperty("Level", StaticData::Level());

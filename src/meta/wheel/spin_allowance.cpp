@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/saved_count.h"
 #include "engine/platform/locale.h"
 #include "engine/platform/prefs.h"
 #include "sdk/norvik_sdk.h"
@@ -53,7 +54,7 @@ bool SpinAllowance::CanFreeSpin() const {
 }
 
 int SpinAllowance::FreeSpinsLeft() const {
-    return std::max(freePerDay - Prefs::GetInt(kFreeUsedKey), 0);
+    return std::max(SavedCount(freePerDay) - SavedCount(Prefs::GetInt(kFreeUsedKey)), 0);
 }
 
 int SpinAllowance::RewardedSpinsLeft() const {
@@ -61,7 +62,7 @@ int SpinAllowance::RewardedSpinsLeft() const {
 }
 
 void SpinAllowance::SpendFreeSpin() const {
-    Prefs::SetInt(kFreeUsedKey, Prefs::GetInt(kFreeUsedKey) + 1);
+    Prefs::SetInt(kFreeUsedKey, SavedCount(Prefs::GetInt(kFreeUsedKey)) + 1);
     if (FreeSpinsLeft() == 0) EndPeriodTomorrow();
 }
 

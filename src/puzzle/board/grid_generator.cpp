@@ -25,15 +25,17 @@ WordGrid BuildHandMadeGrid(int index) {
     try {
         return WordGridFactory::CreateCustom(CustomLevelSettings::Instance().GetLevel(index));
     } catch (const std::exception& error) {
-        throw ResourceError(fmt::format("The resource \"Levels/Static/{}/level{}.json\" cannot be used: {}", folder, index, error.what()));
+        throw ResourceError(fmt::format("The resource \"Levels/Static/{}/level{}.json\" cannot be used: {}",
+                                        folder, index, error.what()));
     }
 }
 
 WordGrid BuildSeededGrid(std::string_view category, int wordTarget, int seed) {
     try {
         return WordGridFactory::CreateSeeded(category, wordTarget, seed);
-    } catch (const std::exception& error) {
-        throw ResourceError(fmt::format("The word list of {} gives no grid of the category \"{}\": {}", LanguageName(DictionnaryManager::language), category, error.what()));
+    } catch (const GridError& error) {
+        throw ResourceError(fmt::format("The word list of {} gives no grid of the category \"{}\": {}",
+                                        LanguageName(DictionnaryManager::language), category, error.what()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/saved_count.h"
 #include "puzzle/state/record_reader.h"
 
 namespace glimmora {
@@ -34,6 +35,16 @@ std::size_t IndexOf(const PlayerData& record, std::string_view theme) {
     const auto& themes = record.winPerTheme_Keys;
     return std::find(themes.begin(), themes.end(), theme) - themes.begin();
 }
+
+void KeepInRange(int& count) {
+    count = SavedCount(count);
+}
+
+void KeepInRange(std::vector<int>& counts) {
+    for (int& count : counts) KeepInRange(count);
+}
+
+void KeepInRange(std::vector<std::string>& /*themes*/) {}
 
 void AlignWinLists(PlayerData& record) {
     for (const Difficulty difficulty :
@@ -71,7 +82,10 @@ std::string PlayerData::ToJson() const {
 PlayerData PlayerData::FromJson(std::string_view text) {
     const RecordReader reader(text);
     PlayerData record;
-    ForEachMember(record, [&](const char* name, auto& value) { reader.Read(name, value); });
+    ForEachMember(record, [&](const char* name, auto& value) {
+        reader.Read(name, value);
+        KeepInRange(value);
+    });
     AlignWinLists(record);
     return record;
 }

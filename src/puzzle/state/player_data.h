@@ -36,7 +36,7 @@ struct PlayerData {
     void AddWin(std::string_view theme, Difficulty difficulty);
 
     std::string ToJson() const;
-    /// Missing members stay 0 or empty. Throws for a text that is no such record.
+    /// Missing members stay 0 or empty, and absurd counts are cut. Throws for a text that is no such record.
     static PlayerData FromJson(std::string_view text);
 
     bool operator==(const PlayerData&) const = default;

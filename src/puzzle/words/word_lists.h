@@ -10,7 +10,7 @@ namespace glimmora {
 /// The words of one language. Seeded grids depend on their order, which is that of the file.
 struct WordLists {
     /// Reads a header line, then one "category,word" to a line. Either may be in double quotes, and a blank
-    /// category means none. A line without a comma is passed over, and so is a third field.
+    /// category means none. A line without a comma or not in UTF-8 is passed over, as is a third field.
     static WordLists Parse(std::string_view text);
 
     /// The words by category.
