@@ -3,6 +3,7 @@
 #include "engine/platform/prefs.h"
 #include "puzzle/state/player_data.h"
 #include "puzzle/state/static_function.h"
+#include "sdk/debug/norvik_debugger_trigger.h"
 #include "tutorial/flow/tutorial_model.h"
 
 namespace glimmora {
@@ -97,7 +98,7 @@ void SaveAnyGame(Dice& dice) {
 }
 
 void PermitConsole() {
-    Prefs::SetInt("NorvikSDK_DebuggerAuth", 1);
+    Prefs::SetInt(NorvikDebuggerTrigger::k_AuthenticatedPrefKey, 1);
 }
 
 }  // namespace glimmora

@@ -49,6 +49,10 @@ int OddInteger(Dice& dice) {
         {0, 1, -1, 2, 3, 7, 62, 1000, -1000, 100000, Limits::max(), Limits::max() - 1, Limits::min()});
 }
 
+std::string Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string Bytes(std::string text, Dice& dice) {
     for (int blows = dice.OneOf({1, 1, 2, 4}); blows > 0; --blows) Strike(text, dice);
     return text;
@@ -58,7 +62,7 @@ std::string Text(const std::string& text, Dice& dice) {
     Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!value.is_structured() || dice.OneIn(5)) return Bytes(text, dice);
     for (int blows = dice.OneOf({1, 1, 2, 4}); blows > 0; --blows) Value(value, dice);
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Dump(value);
 }
 
 void Value(Json& value, Dice& dice) {

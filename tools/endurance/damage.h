@@ -16,5 +16,7 @@ std::string Text(const std::string& text, Dice& dice);
 void Value(Json& value, Dice& dice);
 
 int OddInteger(Dice& dice);
+/// As text, even when a string in it is no longer UTF-8.
+std::string Dump(const Json& value);
 
 }  // namespace glimmora::Damage

@@ -1,55 +1,49 @@
 #include <fmt/core.h>
 
-#include "endurance/monkey.h"
 #include "endurance/mutations.h"
 #include "endurance/tools.h"
+#include "endurance/watched_game.h"
 #include "engine/platform/resources.h"
 
 namespace glimmora {
 namespace {
 
-constexpr int kEventsBeforeDamage = 150;
+using Launch = void (*)(Circumstances, Dice&);
 
 struct Kind {
     const char* name;
-    void (*play)(Circumstances, Dice&);
+    /// One after the other, on the same data folder.
+    std::vector<Launch> launches;
     /// The game may refuse to go on without its own files, with a message that names the file.
     bool isResource = false;
 };
 
 /// The seeds take them in turn.
-constexpr Kind kKinds[] = {{"saved records", Mutations::SavedRecords},
-                           {"word lists", Mutations::WordList, true},
-                           {"level files", Mutations::LevelFile, true},
-                           {"remote values", Mutations::RemoteValues},
-                           {"sheets", Mutations::Sheet}};
-
-/// Leaves records of all sorts in the data folder.
-Json PlayUndamaged(const Circumstances& circumstances, Dice dice) {
-    WatchedGame game(circumstances);
-    SaveAnyGame(dice);
-    Monkey monkey(game, dice.NextSeed());
-    monkey.ProveNotStuck();
-    for (int event = 0; event < kEventsBeforeDamage && !game.HasQuit(); ++event) monkey.Act();
-    return {};
-}
+const Kind kKinds[] = {{"saved records", {Mutations::Undamaged, Mutations::SavedRecords}},
+                       {"word lists", {Mutations::WordList}, true},
+                       {"level files", {Mutations::LevelFile}, true},
+                       {"remote values", {Mutations::RemoteValues}},
+                       // Overrides take their full effect at the next start.
+                       {"sheets", {Mutations::Sheet, Mutations::Undamaged}}};
 
 /// Returns whether the game played on.
 bool PlayRound(const Round& round, const Kind& kind) {
     Dice dice(round.seed);
     Circumstances circumstances(round);
     circumstances.DrawDevice(dice);
-    if (kind.play == Mutations::SavedRecords) round.Apart([&] { return PlayUndamaged(circumstances, dice); });
 
-    return round.Apart([&]() -> Json {
-        try {
-            kind.play(circumstances, dice);
-            return true;
-        } catch (const ResourceError& refusal) {
-            if (!kind.isResource) throw;
-            WatchedGame::Note(refusal.what());
-            return false;
-        }
+    return std::ranges::all_of(kind.launches, [&](Launch launch) -> bool {
+        Dice launchDice(dice.NextSeed());
+        return round.Apart([&]() -> Json {
+            try {
+                launch(circumstances, launchDice);
+                return true;
+            } catch (const ResourceError& refusal) {
+                if (!kind.isResource) throw;
+                WatchedGame::Note(refusal.what());
+                return false;
+            }
+        });
     });
 }
 

@@ -6,8 +6,14 @@
 #include "endurance/monkey.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
+#include "engine/platform/host.h"
+#include "engine/platform/http.h"
 #include "engine/platform/prefs_database.h"
 #include "engine/platform/resources.h"
+#include "sdk/debug/variants/google_sheet_api.h"
+#include "sdk/debug/variants/remote_overrides.h"
+#include "sdk/norvik_sdk.h"
+#include "support/loopback_server.h"
 
 namespace glimmora::Mutations {
 namespace {
@@ -89,7 +95,29 @@ Json GoodRemoteValues() {
     return values;
 }
 
+/// One parameter to a line, with a good value for one variant and often a bad one for the other.
+std::string MakeSheet(Dice& dice) {
+    const auto cell = [](const Json& value) {
+        const std::string text = value.is_string() ? value.get<std::string>() : Damage::Dump(value);
+        return '"' + Strings::ReplaceAll(text, "\"", "\"\"") + '"';
+    };
+    std::string sheet = "Parameter,Good,Bad\r\n";
+    const Json values = GoodRemoteValues();
+    for (const auto& [key, good] : values.items()) {
+        Json bad = good;
+        if (dice.OneIn(3)) Damage::Value(bad, dice);
+        sheet += fmt::format("{},{},{}\r\n", key, cell(good), cell(bad));
+    }
+    return dice.OneIn(2) ? sheet : Damage::Bytes(sheet, dice);
+}
+
 }  // namespace
+
+void Undamaged(Circumstances circumstances, Dice& dice) {
+    WatchedGame game(circumstances);
+    SaveAnyGame(dice);
+    Exercise(game, dice);
+}
 
 void SavedRecords(Circumstances circumstances, Dice& dice) {
     const fs::path file = circumstances.DataFolder() / "prefs.db";
@@ -135,6 +163,26 @@ void RemoteValues(Circumstances circumstances, Dice& dice) {
     Exercise(game, dice);
 }
 
-void Sheet(Circumstances, Dice&) {}
+void Sheet(Circumstances circumstances, Dice& dice) {
+    const std::string sheet = MakeSheet(dice);
+    Files::Replace(circumstances.dataDir / "sheet.csv", sheet);
+    LoopbackServer server;
+    server.Answer({.body = sheet});
+    circumstances.services["endpoints"]["spreadsheets"] = server.Address();
+    WatchedGame game(circumstances);
+    SaveAnyGame(dice);
+    if (!game.WaitUntil(NorvikSdk::IsRemoteConfigFetched)) game.Fail("The remote values do not come.");
+
+    RemoteOverrides overrides;
+    Host::SetClipboard(server.Address("/spreadsheets/d/variants/edit"));
+    overrides.LoadVariantsFromClipboard();
+    // Without this the number of frames would depend on the network, and the round would not replay.
+    Http::WaitForAnswers();
+    game.RunFrame();
+    if (server.Requests().empty()) game.Fail("The sheet was not asked for.");
+    for (const std::string& variant : overrides.AvailableVariants()) overrides.ApplyVariant(variant);
+    GoogleSheetAPI::ParseCsvToList(sheet);
+    Exercise(game, dice);
+}
 
 }  // namespace glimmora::Mutations

@@ -8,6 +8,9 @@ namespace glimmora {
 /// is used. They are for a round's child process, and throw what the game throws.
 namespace Mutations {
 
+/// Damages nothing, and leaves records of all sorts in the data folder.
+void Undamaged(Circumstances circumstances, Dice& dice);
+
 /// The data folder must hold a game that has been played.
 void SavedRecords(Circumstances circumstances, Dice& dice);
 void WordList(Circumstances circumstances, Dice& dice);

@@ -1,5 +1,6 @@
 #include "endurance/watched_game.h"
 
+#include "endurance/damage.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/locale.h"
@@ -10,7 +11,7 @@ namespace glimmora {
 namespace {
 
 const DriverOptions& Prepare(const Circumstances& circumstances) {
-    const std::string services = circumstances.services.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::string services = Damage::Dump(circumstances.services);
     fmt::print(stderr, "Launch: {}, {}x{}, {} layout, services {:.2000}\n", circumstances.language,
                circumstances.screen.x, circumstances.screen.y, circumstances.newLayout ? "new" : "standard",
                services);
