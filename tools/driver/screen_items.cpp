@@ -23,9 +23,11 @@ std::optional<ScreenItem::Text> VisibleText(const Placement& placement) {
     return ScreenItem::Text{std::move(plain), label->Overflows(), label->MissingGlyphs()};
 }
 
-std::optional<bool> Pressable(const SceneObject& object) {
-    const auto* button = object.Get<Button>();
+std::optional<bool> Pressable(const Placement& placement) {
+    const auto* button = placement.object->Get<Button>();
     if (!button || !button->IsEnabled()) return std::nullopt;
+    // This spares a hit test for most buttons of a long list.
+    if (!placement.clip.Contains(placement.toScreen(placement.box.Center()))) return false;
     return button->CurrentState() != Button::State::Disabled && Pointer::Reaches(*button);
 }
 
@@ -42,7 +44,7 @@ std::vector<ScreenItem> ScreenItems() {
 
     std::vector<ScreenItem> items;
     for (const Placement& placement : placements) {
-        ScreenItem item{.text = VisibleText(placement), .pressable = Pressable(*placement.object)};
+        ScreenItem item{.text = VisibleText(placement), .pressable = Pressable(placement)};
         if (!item.text && !item.pressable.has_value()) continue;
         const Box bounds = placement.toScreen.Bounds(placement.box);
         item.path = placement.object->Path();
