@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/parse_json.h"
 #include "engine/platform/files.h"
 #include "engine/platform/resources.h"
 
@@ -20,7 +21,7 @@ Json ReadOverrides(const std::filesystem::path& file) {
         if (!overrides.is_object()) throw failure("does not hold a JSON object.");
         return overrides;
     } catch (const Json::exception& error) {
-        throw failure(fmt::format("is not JSON: {}", error.what()));
+        throw failure(fmt::format("is not JSON: {}", DescribeJsonError(error)));
     }
 }
 

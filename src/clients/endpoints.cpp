@@ -10,11 +10,6 @@
 namespace glimmora {
 namespace {
 
-bool IsLoopback(std::string_view host) {
-    const bool isNumeric = host.find_first_not_of("0123456789.") == std::string_view::npos;
-    return host == "localhost" || host == "[::1]" || (isNumeric && host.starts_with("127."));
-}
-
 std::string ReadAddress(const JsonRecord& section, std::string_view key) {
     std::string address = section.Get<std::string>(key);
     if (address.empty()) return address;
@@ -22,7 +17,7 @@ std::string ReadAddress(const JsonRecord& section, std::string_view key) {
     if (address.ends_with('/')) address.pop_back();
 
     const std::optional<Url> url = Url::Parse(address);
-    const bool isSafe = url && (url->scheme == "https" || (url->scheme == "http" && IsLoopback(url->host)));
+    const bool isSafe = url && (url->scheme == "https" || (url->scheme == "http" && url->IsLoopback()));
     if (!isSafe || !url->query.empty() || !url->fragment.empty()) {
         throw std::invalid_argument(fmt::format(
             "The setting endpoints.{} must be a host, an https address, or an http address on this computer.",

@@ -51,6 +51,13 @@ TEST_F(BadInput, UnusableServicesFile) {
     for (const std::string& file : files) ExpectOneLine("glimmora --services " + file, file);
 }
 
+TEST_F(BadInput, ATypoBesideTheDeviceKeyDoesNotPrintIt) {
+    const std::string file = Write("typo.json", R"({"endpoints": {"device_api_key": "secret}})");
+    Process program(fmt::format("glimmora --services {} --data-dir {}", file, folder.Path().string()));
+    EXPECT_EQ(program.Wait(), EXIT_FAILURE);
+    EXPECT_THAT(program.Errors(), testing::AllOf(HasSubstr("line 1"), testing::Not(HasSubstr("secret"))));
+}
+
 TEST_F(BadInput, NoDisplay) {
     const std::string bare = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
     ExpectOneLine(bare + "glimmora", "no display");

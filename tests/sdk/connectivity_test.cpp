@@ -101,6 +101,19 @@ TEST_F(ButtonAnimatedTest, ShrinksOnlyWhileAFingerIsOnItAndItIsEnabled) {
     EXPECT_FLOAT_EQ(settledScale(), 1);
 }
 
+TEST_F(ButtonAnimatedTest, APunchSwellsTheTitleAndLeavesItAtFullSizeEvenWhenRepeated) {
+    auto& button = Scenes::Create("Button").Add<ButtonAnimated>();
+    button.buttonTxtTittle = button.Object().AddChild("Title").Add<Label>("Retry", 30, kWhite);
+    const Vec2& scale = button.buttonTxtTittle->Rect().scale;
+    for (int punch = 0; punch < 2; ++punch) {
+        button.PunchText();
+        engine.RunSeconds(0.1);
+        EXPECT_NEAR(scale.x, 1.1f, 0.01f);
+    }
+    engine.RunSeconds(0.2);
+    EXPECT_EQ(scale.x, 1);
+}
+
 }  // namespace
 
 }  // namespace glimmora

@@ -50,6 +50,18 @@ TEST_F(LegacyRemoteConfigTest, EveryFailedFetchIsReportedOnceAndLeavesTheDefault
     }
 }
 
+TEST_F(LegacyRemoteConfigTest, APushedUpdateIsActivatedUnlessItIsAnError) {
+    SdkRun& run = Prepare(RemoteValues(R"("capping": 7)"));
+    auto& component = Scenes::Create("RemoteConfig").Add<NorvikFirebaseRemoteConfig>();
+    const auto cappingAfter = [&](const Task<>& step) {
+        EXPECT_TRUE(run.engine.RunUntil([&] { return step.IsDone(); }));
+        return Clients::RemoteConfig().GetValue("capping").text;
+    };
+    EXPECT_EQ(cappingAfter(Clients::RemoteConfig().Fetch({})), "");
+    EXPECT_EQ(cappingAfter(component.OnConfigUpdate({"capping"}, "Unavailable")), "");
+    EXPECT_EQ(cappingAfter(component.OnConfigUpdate({"capping"}, std::nullopt)), "7");
+}
+
 TEST_F(LegacyRemoteConfigTest, RefusedSettingsEndTheWait) {
     struct Refusing : LocalRemoteConfig {
         using LocalRemoteConfig::LocalRemoteConfig;

@@ -31,4 +31,9 @@ Json ParseJson(std::string_view text) {
     return Json::parse(text);
 }
 
+std::string DescribeJsonError(const std::exception& error) {
+    const std::string_view message = error.what();
+    return std::string(message.substr(0, message.find("; last read")));
+}
+
 }  // namespace glimmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <string>
 #include <string_view>
 
 #include "engine/base/json.h"
@@ -9,5 +11,8 @@ namespace glimmora {
 /// For a text from outside the game. Throws when it is not JSON, or is nested deeper than any sane document:
 /// the library copies and prints by recursion, so such a value would overflow the stack.
 Json ParseJson(std::string_view text);
+
+/// Where and why parsing failed, without the piece of the text that the library quotes: it may be a secret.
+std::string DescribeJsonError(const std::exception& error);
 
 }  // namespace glimmora

@@ -52,6 +52,8 @@ void Configure(CURL* easy, const HttpRequest& request, const Url& url) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, long{request.followRedirects});
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.scheme == "https" ? "https" : "http,https");
+    // A proxy from the environment would get, in the clear, what was meant not to leave this computer.
+    if (url.IsLoopback()) curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Stopping must not wait for a name look-up that hangs.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);

@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/parse_json.h"
+
 namespace glimmora::Resources {
 namespace {
 
@@ -58,7 +60,8 @@ Json ReadJson(std::string_view path) {
     try {
         return Json::parse(ReadText(path));
     } catch (const Json::exception& error) {
-        throw ResourceError(fmt::format("The resource \"{}\" is not JSON: {}", path, error.what()));
+        throw ResourceError(
+            fmt::format("The resource \"{}\" is not JSON: {}", path, DescribeJsonError(error)));
     }
 }
 

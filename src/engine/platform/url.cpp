@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 
 #include "engine/base/strings.h"
@@ -16,6 +17,13 @@ std::string Adopt(char* text) {
 }
 
 }  // namespace
+
+bool Url::IsLoopback() const {
+    // What only looks like an address, such as "127.0.0.1.5", is a name, and a look-up may lead anywhere.
+    in_addr address{};
+    return host == "localhost" || host == "[::1]" ||
+           (host.starts_with("127.") && inet_pton(AF_INET, host.c_str(), &address) == 1);
+}
 
 std::optional<Url> Url::Parse(const std::string& text) {
     if (text.find('\0') != std::string::npos) return std::nullopt;

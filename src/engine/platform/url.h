@@ -17,6 +17,9 @@ struct Url {
     std::string query;
     std::string fragment;
 
+    /// Whether the host is this computer.
+    bool IsLoopback() const;
+
     /// Empty when the text is not such an address.
     static std::optional<Url> Parse(const std::string& text);
     /// Percent-encodes all but letters, digits and "-._~", for use as one piece of a path or a query.

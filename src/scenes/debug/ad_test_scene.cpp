@@ -29,13 +29,30 @@ void AddFetchStatus(SceneObject& body) {
         AddText(band.Object(), "Text", Place::Fill(Insets::Symmetric(kMargin, 0)), "", kSmallText, kWhite);
 }
 
-Button& AddTab(SceneObject& body, const std::string& text, float side) {
+/// Colours a tab while its page is the one that shows.
+class TabLight : public Component {
+public:
+    Ref<Image> face;
+    Ref<AdTestPage> page;
+
+private:
+    void OnFrame() override { face->color = page->Object().IsActive() ? kSun : kPaper; }
+};
+
+void AddTab(SceneObject& body, AdTestSceneManager& manager, AdTestPage& page, const std::string& text,
+            float side) {
     const Place half{.position = {-side * kMargin / 4, -kStatusHeight - kMargin},
                      .size = {-1.5f * kMargin, kTouchTarget},
                      .anchorMin = {0.25f + side / 4, 1},
                      .anchorMax = {0.75f + side / 4, 1},
                      .pivot = Anchor::kTop};
-    return AddButton(body, text, half, {.color = kSky, .text = text, .textSize = kBodyText}).button;
+    const ButtonParts tab =
+        AddButton(body, text, half, {.color = kPaper, .text = text, .textSize = kBodyText, .flat = true});
+    auto& light = tab.Object().Add<TabLight>();
+    light.face = tab.face;
+    light.page = page;
+    manager.pageButtons.emplace_back(tab.button);
+    manager.pages.emplace_back(page);
 }
 
 AdTestPage& AddAdsPage(SceneObject& body) {
@@ -81,8 +98,8 @@ void BuildAdTestScene() {
     AddFetchStatus(body);
 
     auto& manager = canvas.Add<AdTestSceneManager>();
-    manager.pageButtons = {AddTab(body, "Ads", -1), AddTab(body, "Events", 1)};
-    manager.pages = {AddAdsPage(body), AddEventsPage(body)};
+    AddTab(body, manager, AddAdsPage(body), "Ads", -1);
+    AddTab(body, manager, AddEventsPage(body), "Events", 1);
 }
 
 }  // namespace glimmora

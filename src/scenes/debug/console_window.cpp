@@ -84,7 +84,10 @@ void AddPages(SceneObject& body, Console& console) {
     remote.canvasGroup = remote.blocs.content->Add<CanvasGroup>();
     remote.toggleRowTemplate = AddToggleParamRow;
     remote.inputRowTemplate = AddInputParamRow;
-    AddNote(*remote.blocs.content, "Needs \"Override Remote Config\" on in Settings.");
+    remote.lockedNote =
+        AddNote(*remote.blocs.content, "Locked. Switch on \"Override Remote Config\" in Settings.")
+            .Object()
+            .Parent();
 }
 
 SceneObject& AddReminder(SceneObject& overlay, std::string name, std::string text, float top, Color color) {

@@ -60,6 +60,15 @@ TEST_F(HttpTest, RedirectsAreFollowedUnlessSwitchedOff) {
     EXPECT_EQ(Fetch({server.Address()}).body, "moved");
 }
 
+TEST_F(HttpTest, ARequestToThisComputerGoesThroughNoProxy) {
+    const LoopbackServer proxy;
+    setenv("http_proxy", proxy.Address().c_str(), 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    EXPECT_TRUE(Fetch({server.Address()}).Succeeded());
+    EXPECT_TRUE(proxy.Requests().empty());
+}
+
 TEST_F(HttpTest, TimeOutCountsOnTheEnginesClock) {
     server.Answer({.hang = true});
     const Task<HttpResponse> task = Http::Send({.url = server.Address(), .timeout = 5});

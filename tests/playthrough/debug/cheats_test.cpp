@@ -121,6 +121,20 @@ TEST_F(AdTestScene, ItsButtonsReachTheSdk) {
     EXPECT_TRUE(NorvikSdk::Instance()->HasNoAds());
 }
 
+TEST_F(AdTestScene, OpenedAfterAFailedFetchItSaysWhyAndItsButtonsWork) {
+    setup.scene = "AdTest";
+    setup.services = R"({"remote_config": {"failure": "error"}})";
+    Tester tester(setup);
+    tester.player.WaitForText("Remote config fetch failed for reason => Refused");
+    ASSERT_TRUE(tester.player.WaitUntil(NorvikSdk::IsRewardedAdReady));
+    tester.Tap("Show Rewarded");
+    tester.player.WatchAd();
+    EXPECT_TRUE(tester.player.WaitUntil([&] { return tester.log.Has("callback with success => True"); }));
+    tester.player.TapButton("Events");
+    tester.Tap("Game End Event");
+    EXPECT_EQ(Prefs::GetInt("debug_level_id"), 1);
+}
+
 }  // namespace
 
 }  // namespace glimmora

@@ -119,7 +119,8 @@ TEST_F(Console, ABadSheetOrAddressGivesOneErrorLineAndChangesNoOverride) {
     for (int i = 0; i < 5000; ++i) wide += ",v";
     for (const std::string& sheet : std::vector<std::string>{
              "", "key,A", "no commas\nat all\n", "key,A\ncapping,\"1\n", "<!DOCTYPE html>,x\n<p>,y\n",
-             wide + "\ncapping,1", "key,A" + std::string(5000, '\n'),
+             wide + "\ncapping,1", "key,A" + std::string(5000, '\n'), "key," + std::string(500, 'A') + "\n",
+             "key,A\nforce_update_info," + std::string(1 << 19, 'x'),
              "key,A\ncapping," + std::string(2 << 20, '1')}) {
         Import(tester, sheet);
         expectRefusal(sheet);

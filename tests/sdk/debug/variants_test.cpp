@@ -3,8 +3,11 @@
 
 #include "clients/clients.h"
 #include "engine/base/json_record.h"
+#include "engine/platform/host.h"
+#include "engine/platform/http.h"
 #include "engine/platform/prefs.h"
 #include "sdk/debug/variants/google_sheet_api.h"
+#include "sdk/debug/variants/remote_overrides.h"
 #include "sdk/debug/variants/sheet_address.h"
 #include "sdk/debug/variants/stored_overrides.h"
 #include "sdk/debug/variants/variant_sheet.h"
@@ -25,9 +28,9 @@ TEST(Endpoints, PlainHttpIsOnlyForThisComputer) {
     };
     EXPECT_EQ(read("devices.example"), "https://devices.example");
     EXPECT_EQ(read("http://127.0.0.1:81/"), "http://127.0.0.1:81");
-    for (const char* unsafe :
-         {"http://devices.example", "http://127.0.0.1.example", "http://localhost@devices.example",
-          "ftp://127.0.0.1", "https://devices.example/?a=b", "https://"}) {
+    for (const char* unsafe : {"http://devices.example", "http://127.0.0.1.example", "http://127.0.0.1.5",
+                               "http://localhost@devices.example", "ftp://127.0.0.1",
+                               "https://devices.example/?a=b", "https://"}) {
         EXPECT_THROW(read(unsafe), std::invalid_argument) << unsafe;
     }
 }
@@ -39,6 +42,8 @@ TEST(SheetAddress, LeadsToTheExportOfOneSheetWhateverWasCopied) {
         {"/d/abc123?usp=a/b", "abc123/export?format=csv&gid=0"},
         {"/d/abc123#gid=7&x=1", "abc123/export?format=csv&gid=7"},
         {"/d/a/edit?gid=5&x=1#top", "a/export?format=csv&gid=5&x=1"},
+        {"/d/a/edit?gid=5/../ x\r\nHost:b?%26",
+         "a/export?format=csv&gid=5%2F..%2F%20x%0D%0AHost%3Ab%3F%2526"},
         {"/d/../admin", "/export?format=csv&gid=0"},
         {"/d/%2e%2e\\@evil.example", "%252e%252e%5C%40evil.example/export?format=csv&gid=0"},
     };
@@ -85,6 +90,32 @@ TEST_F(VariantsTest, WithoutAModelTheTypeIsGuessedFromTheText) {
         EXPECT_EQ(Prefs::Get("key"), stored);
     }
     EXPECT_TRUE(log.Has("(length: 1, raw bytes: C3-A9)"));
+}
+
+TEST_F(VariantsTest, ADownloadThatEndsAfterANewerImportOrAResetIsDropped) {
+    LoopbackServer server;
+    Clients::Installed().endpoints.spreadsheets = server.Address();
+    server.AnswerWith([](const LoopbackServer::Request& request) {
+        return LoopbackServer::Reply{.body = fmt::format("key,{}\n", request.target.back())};
+    });
+    RemoteOverrides overrides;
+    const auto import = [&](const std::string& sheetId) {
+        Host::SetClipboard(server.Address("/spreadsheets/d/id#gid=" + sheetId));
+        overrides.LoadVariantsFromClipboard();
+    };
+    const auto variants = [&] {
+        Http::WaitForAnswers();
+        engine.RunFrames(2);
+        return overrides.AvailableVariants();
+    };
+
+    import("1");
+    import("2");
+    EXPECT_THAT(variants(), ElementsAre("2"));
+    EXPECT_FALSE(log.Has("Found 1 variants: 1"));
+    import("3");
+    overrides.ResetOverrides();
+    EXPECT_THAT(variants(), ElementsAre());
 }
 
 TEST_F(VariantsTest, ThePlainReaderDownloadsRowsOrSaysWhyNot) {

@@ -22,7 +22,7 @@ void NumberOptionRow::Setup(std::string name, DebugOption::Number number) {
 
 void NumberOptionRow::Show() {
     const int value = _number.get();
-    title->text = _number.describe ? _name + '\n' + _number.describe(value) : _name;
+    title->text = _number.describe ? _name + "\n<size=80%>" + _number.describe(value) + "</size>" : _name;
     if (field != TextField::Focused()) field->SetText(std::to_string(value));
 }
 

@@ -31,6 +31,7 @@ void RemotePage::Build(RemoteOverrides& overrides) {
 
 void RemotePage::SetupRemotePage() {
     canvasGroup->interactable = _overrides->IsActive();
+    lockedNote->SetActive(!_overrides->IsActive());
     for (const Ref<SceneObject>& object : std::exchange(_rebuilt, {})) object->Destroy();
     AddImportBloc();
     if (!_overrides->AvailableVariants().empty()) AddVariantsBloc();

@@ -13,6 +13,8 @@ class RemotePage : public Tracked {
 public:
     BlocList blocs;
     Ref<CanvasGroup> canvasGroup;
+    /// Says how to unlock the page, while it is locked.
+    Ref<SceneObject> lockedNote;
     Template<RemoteParamOverrideToggle&> toggleRowTemplate;
     Template<RemoteParamOverride&> inputRowTemplate;
 

@@ -35,6 +35,8 @@ void BuildSettingsPage(const BlocList& blocs, RemoteOverrides& overrides) {
     AddPreferenceSwitch(bloc, "Start Debug Options Panel With App", SdkSwitches::kDebugPanel);
     AddPreferenceSwitch(bloc, "Force Admob Mediation", SdkSwitches::kForceAdMob);
     AddPreferenceSwitch(bloc, "Force Applovin Mediation", SdkSwitches::kForceAppLovin);
+    // It does not ask, so a finger that misses the last switch must miss it too.
+    bloc.AddSlotInfo("", " ");
     bloc.AddButtonInfo("Clear Save Data", SdkDebugOptions::ClearSave, kDangerColor);
 }
 

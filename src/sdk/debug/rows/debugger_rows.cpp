@@ -17,6 +17,9 @@ void NorvikDebuggerSlotInfo::SetupBlocInfo(std::string title, std::string info) 
 
 void NorvikDebuggerToggleInfo::SetupToggleInfo(std::string title, const std::function<void(bool)>& callback,
                                                bool defaultValue) {
+    // A closing remark in brackets gets a smaller line of its own, so that it is not broken in the middle.
+    if (const std::size_t remark = title.rfind(" ("); remark != std::string::npos)
+        title.replace(remark, 1, "\n<size=80%>").append("</size>");
     blocTitle->text = std::move(title);
     toggle->valueChanged.Subscribe(*this, callback);
     toggle->SetOnQuietly(defaultValue);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "clients/clients.h"
+#include "engine/base/strings.h"
 #include "engine/platform/url.h"
 
 namespace glimmora::SheetAddress {
@@ -42,7 +43,11 @@ std::string ExportUrl(std::string_view spreadsheetId) {
 }
 
 std::string ExportUrl(std::string_view spreadsheetId, std::string_view sheetId) {
-    return fmt::format("{}&gid={}", ExportUrl(spreadsheetId), sheetId);
+    // The id may bring further parameters along, as in "5&usp=sharing". Escaped, they would become part of
+    // it.
+    const std::string query =
+        Strings::ReplaceAll(Strings::ReplaceAll(Url::Escape(sheetId), "%26", "&"), "%3D", "=");
+    return fmt::format("{}&gid={}", ExportUrl(spreadsheetId), query);
 }
 
 std::string ConvertToCSVExportUrl(std::string_view googleSheetUrl) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_map>
 
 #include <fmt/ranges.h>
 
@@ -28,9 +29,26 @@ bool IsWebPage(std::string_view text) {
     return start.starts_with("<!doctype") || start.starts_with("<html");
 }
 
-void Put(VariantSheet::Values& values, const std::string& key, const std::string& value) {
-    const auto found = std::ranges::find(values, key, &VariantSheet::Values::value_type::first);
-    (found == values.end() ? values.emplace_back(key, "") : *found).second = value;
+bool HasLongerCell(std::string_view line, std::size_t bytes) {
+    return std::ranges::any_of(ParseCSVLine(line),
+                               [bytes](const std::string& cell) { return cell.size() > bytes; });
+}
+
+/// A key that comes twice keeps its first place and takes its last value.
+void ReadValues(std::span<const std::string_view> lines, const std::vector<std::string>& header,
+                VariantSheet& sheet) {
+    std::map<std::string, std::unordered_map<std::string, std::size_t>> places;
+    for (const std::string_view line : lines) {
+        const std::vector<std::string> cells = TrimmedCells(line);
+        const std::string& key = cells.front();
+        for (std::size_t column = 1; column < std::min(cells.size(), header.size()); ++column) {
+            if (header[column].empty()) continue;
+            VariantSheet::Values& values = sheet.remoteConfigVariants[header[column]];
+            const auto [place, isNew] = places[header[column]].try_emplace(key, values.size());
+            if (isNew) values.emplace_back(key, "");
+            values[place->second].second = cells[column];
+        }
+    }
 }
 
 VariantSheet Refuse(std::string_view reason = {}) {
@@ -63,6 +81,9 @@ VariantSheet VariantSheet::ParseVariantsCSV(std::string_view csvContent) {
     if (lines.size() > kMaxLines) return Refuse("it has too many lines");
     if (IsWebPage(csvContent)) return Refuse("it is a web page");
     if (std::ranges::any_of(lines, LeavesQuoteOpen)) return Refuse("a quote is not closed on its line");
+    if (HasLongerCell(lines.front(), kMaxNameBytes)) return Refuse("a variant's name is too long");
+    if (std::ranges::any_of(lines, [](std::string_view line) { return HasLongerCell(line, kMaxCellBytes); }))
+        return Refuse("a cell is too long");
 
     VariantSheet sheet;
     const std::vector<std::string> header = TrimmedCells(lines.front());
@@ -76,14 +97,7 @@ VariantSheet VariantSheet::ParseVariantsCSV(std::string_view csvContent) {
     if (count > kMaxVariants) return Refuse("it has too many variants");
     Log::Info("Found {} variants: {}", count, fmt::to_string(fmt::join(sheet.availableVariants, ", ")));
 
-    for (const std::string_view line : std::span(lines).subspan(1)) {
-        const std::vector<std::string> cells = TrimmedCells(line);
-        for (std::size_t column = 1; column < std::min(cells.size(), header.size()); ++column) {
-            if (!header[column].empty())
-                Put(sheet.remoteConfigVariants[header[column]], cells.front(), cells[column]);
-        }
-    }
-
+    ReadValues(std::span(lines).subspan(1), header, sheet);
     Log::Info("Loaded {} variants with parameters", count);
     for (const std::string& name : sheet.availableVariants) {
         Log::Info("  - {}: {} parameters", name, sheet.remoteConfigVariants[name].size());

@@ -19,6 +19,8 @@ struct VariantSheet {
     static constexpr std::size_t kMaxBytes = 1 << 20;
     static constexpr std::size_t kMaxLines = 2000;
     static constexpr std::size_t kMaxVariants = 100;
+    static constexpr std::size_t kMaxNameBytes = 200;
+    static constexpr std::size_t kMaxCellBytes = 16 << 10;
 
     /// A text that is no such sheet gives an error line and no variants.
     static VariantSheet ParseVariantsCSV(std::string_view csvContent);
