@@ -14,9 +14,12 @@ namespace {
 
 /// Enough to play the whole tutorial blindly several times over.
 constexpr int kAttemptsToLeave = 1500;
+/// After so many, a board may be one that only a win leaves.
+constexpr int kAttemptsBeforeWinning = 30;
 constexpr double kSecondsBetweenAttempts = 0.4;
 /// Otherwise few launches would last.
 constexpr int kChancesToQuit = 40;
+constexpr const char* kExits[] = {"Back", "Close", "Cancel", "Confirm", "GiveUp", "Next"};
 constexpr int kKnocksForConsole = 5;
 
 bool IsInScene(std::string_view prefix) {
@@ -25,6 +28,11 @@ bool IsInScene(std::string_view prefix) {
 
 bool QuitsGame(const ScreenItem& button) {
     return IsInScene("Menu") && button.path.find("Quit") != std::string::npos && button.IsNamed("Confirm");
+}
+
+bool IsExit(const ScreenItem& item) {
+    const auto isNamed = [&](const char* name) { return item.IsNamed(name); };
+    return item.pressable.value_or(false) && std::ranges::any_of(kExits, isNamed) && !QuitsGame(item);
 }
 
 bool BoardTakesWords() {
@@ -222,10 +230,20 @@ bool Monkey::StartsQuestFromMenu() {
     return _game.WaitUntil([] { return IsInScene("Board"); }, 2);
 }
 
+bool Monkey::PressesExit() {
+    std::vector<ScreenItem> exits = ScreenItems();
+    std::erase_if(exits, [](const ScreenItem& item) { return !IsExit(item); });
+    if (!exits.empty()) Press(_dice.Among(exits));
+    return !exits.empty();
+}
+
 void Monkey::TryToLeave(int attempt) {
     // A tutorial is left by playing it; it also has steps that wait for a tap anywhere.
-    if (BoardTakesWords() && (TutorialModel::IsInTutorial() || attempt > 10)) DragManyWords();
-    switch (attempt % 4) {
+    if (BoardTakesWords() && (TutorialModel::IsInTutorial() || attempt > kAttemptsBeforeWinning))
+        DragManyWords();
+    // Chance alone can wander between the themes and their boards for very long.
+    if (!_dice.OneIn(3) && PressesExit()) return;
+    switch (_dice.Below(4)) {
         case 0: return PressBack();
         case 2: return _dice.OneIn(2) ? TapAnywhere() : DragAnywhere();
         default: return PressButton();

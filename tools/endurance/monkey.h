@@ -49,6 +49,8 @@ private:
     Vec2 AnyPoint();
 
     bool StartsQuestFromMenu();
+    /// False when no button looks like a way out.
+    bool PressesExit();
     void TryToLeave(int attempt);
 
     WatchedGame& _game;
