@@ -1,6 +1,8 @@
 #include "engine/render/raster/raster_cache.h"
 
+#include <atomic>
 #include <map>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,26 @@ TEST_F(RasterCacheTest, MemoryStaysBoundedAndWhatIsDrawnStaysValid) {
         Frame([&] { return std::vector{Get(-1, 40), Get(-2, 600), Get(frame, 250), Get(frame, 500)}; });
         ASSERT_LE(Megabytes(), 48);
     }
+}
+
+TEST_F(RasterCacheTest, ADraftStandsInUntilASlowRasterIsMadeAndAFailureIsNotLost) {
+    constexpr float kFull = 1000;
+    std::atomic<int> attempts = 0;
+    const auto rasterize = [&, mainThread = std::this_thread::get_id()](float side) {
+        EXPECT_EQ(std::this_thread::get_id() == mainThread, side < kFull);
+        if (side == kFull && ++attempts == 1) throw std::runtime_error("damaged");
+        return Bitmap(IVec2(RoundToInt(side)));
+    };
+    Raster shown;
+    const auto drawUntilSharp = [&] {
+        while (shown.size != kFull) {
+            Frame([&] { return std::vector{shown = cache.GetWithoutWaiting({{}, kFull}, rasterize)}; });
+        }
+    };
+    EXPECT_THROW(drawUntilSharp(), std::runtime_error);
+    EXPECT_GT(shown.size, 0);
+    drawUntilSharp();
+    EXPECT_EQ(attempts, 2);
 }
 
 TEST_F(RasterCacheTest, AFrameThatNeedsSeveralPagesKeepsThem) {

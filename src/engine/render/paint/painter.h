@@ -23,6 +23,8 @@ public:
     void Cut(Vec2 point, Vec2 direction);
 
     RasterCache& Rasters() const { return _rasters; }
+    /// Of the whole screen, in pixels.
+    Vec2 ScreenSize() const { return _list.size; }
     /// Pixels to one of the object's units.
     Vec2 Scale() const { return _scale; }
     bool IsSteady() const { return _steady; }

@@ -9,6 +9,8 @@ namespace {
 /// A picture is rasterised in its own shape. When it is stretched, this is how much finer than the coarser
 /// direction needs it may be.
 constexpr float kMaxOversampling = 2;
+/// A picture of so many pixels a side takes longer to rasterise than a frame lasts.
+constexpr float kSlowSize = 900;
 
 float Longer(Vec2 size) {
     return std::max(size.x, size.y);
@@ -34,7 +36,10 @@ RasterCache::Request RequestFor(const Painter& painter, const Sprite& sprite, Ve
 
 Raster RasterOf(const Painter& painter, const Sprite& sprite, Vec2 size) {
     const PictureFile& file = *sprite.File();
-    return painter.Rasters().Get(RequestFor(painter, sprite, size), [&](float pixels) { return file.Rasterize(pixels / Longer(file.Size())); });
+    const RasterCache::Request request = RequestFor(painter, sprite, size);
+    const auto rasterize = [&file](float pixels) { return file.Rasterize(pixels / Longer(file.Size())); };
+    if (request.size < kSlowSize || painter.IsStill()) return painter.Rasters().Get(request, rasterize);
+    return painter.Rasters().GetWithoutWaiting(request, rasterize);
 }
 
 bool HasTimeToSpare(const Painter& painter) {
@@ -44,8 +49,7 @@ bool HasTimeToSpare(const Painter& painter) {
 /// Pictures that are about to scroll into view are rasterised ahead, one in each frame that has no other such
 /// work, so that a whole row of them does not stall the frame in which it appears.
 bool NeedsRaster(const Painter& painter, const Box& box) {
-    return painter.IsVisible(box) ||
-           (HasTimeToSpare(painter) && painter.IsNear(box));
+    return painter.IsVisible(box) || (HasTimeToSpare(painter) && painter.IsNear(box));
 }
 
 /// Paints a polygon half a pixel inside the rounded outline, and around it a rim that fades out.
@@ -89,7 +93,11 @@ void PaintRaster(Painter& painter, const Raster& raster, const Box& box, const B
 
 void PaintPicture(Painter& painter, const Sprite& sprite, const Box& box, Color color, float radius) {
     if (!NeedsRaster(painter, box)) return;
-    const Raster raster = RasterOf(painter, sprite, box.Size());
+    // What is larger than the screen is wide is a glow or a burst of rays: stretching it does not show, and
+    // saves much memory.
+    const float fineness =
+        std::min(Shorter(painter.ScreenSize()) / Longer(box.Size() * painter.Scale()), 1.0f);
+    const Raster raster = RasterOf(painter, sprite, box.Size() * fineness);
     Box target = painter.Snap(box);
     if (painter.Snaps() && !raster.opaque) {
         // One texel to a pixel keeps line art crisp, which matters more than where exactly its edges lie.

@@ -21,7 +21,8 @@ public:
     Vec2 Size() const { return ReadHeader().size; }
     TextureFormat Format() const { return ReadHeader().format; }
 
-    /// With `scale` pixels to each of its units. One that is not scalable comes at its own size.
+    /// With `scale` pixels to each of its units. One that is not scalable comes at its own size. Once `Size`
+    /// has been read, any thread may call this.
     Bitmap Rasterize(float scale) const;
 
 private:

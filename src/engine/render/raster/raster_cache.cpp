@@ -1,19 +1,21 @@
 #include "engine/render/raster/raster_cache.h"
 
+#include <future>
 #include <utility>
 
 namespace glimmora {
 namespace {
 
-constexpr int kPageSide = 2048;
+/// 9 MB, of which the fullest screen needs a fraction.
+constexpr int kPageSide = 1536;
 constexpr std::size_t kMaxAtlasArea = 90'000;
 /// Opaque pictures are thumbnails, which come by the dozen and would crowd out the glyphs.
 constexpr std::size_t kMaxOpaqueAtlasArea = 16'000;
 constexpr int kMaxAtlasSide = 1024;
 /// A clear frame around each bitmap in the atlas keeps its neighbours from bleeding in.
 constexpr int kGutter = 1;
-/// Pixels kept in large textures that the last frame did not use: one backdrop's worth, 10 MB.
-constexpr float kIdleArea = 2'500'000;
+/// Pixels kept in large textures that the last frame did not use: 5 MB, a page of thumbnails.
+constexpr float kIdleArea = 1'250'000;
 
 /// How far a raster may be stretched before it looks soft, and shrunk before it looks rough.
 constexpr float kMaxStretch = 1.2f;
@@ -21,6 +23,8 @@ constexpr float kMaxShrink = 2;
 /// A size that is changing gets a raster that it can grow into, unless that would be costly.
 constexpr float kHeadroom = 1.4f;
 constexpr float kMaxSizeWithHeadroom = 512;
+/// A backdrop of this size takes about a third of a frame.
+constexpr float kDraftSize = 480;
 
 float AreaOf(const Raster& raster) {
     return raster.box.Size().x * raster.box.Size().y;
@@ -40,6 +44,15 @@ Bitmap WithGutter(const Bitmap& bitmap) {
 }
 
 }  // namespace
+
+struct RasterCache::Job {
+    Request request;
+    float size;
+    std::future<Bitmap> bitmap;
+};
+
+RasterCache::RasterCache() = default;
+RasterCache::~RasterCache() = default;
 
 std::size_t RasterCache::SubjectHash::operator()(const Subject& subject) const noexcept {
     constexpr std::size_t kPrime = 1'000'003;
@@ -68,6 +81,26 @@ const Raster* RasterCache::Find(const Request& request, bool anySize) {
     if (!best) return nullptr;
     best->lastUse = _frame;
     return &best->raster;
+}
+
+Raster RasterCache::GetWithoutWaiting(Request request, const std::function<Bitmap(float)>& rasterize) {
+    request.size = std::min(request.size, kMaxSize);
+    if (const Raster* found = Find(request)) return *found;
+
+    const Raster* closest = Closest(request);
+    const bool serves = closest && closest->size >= kDraftSize;
+    const Raster standIn = serves ? *closest : Get({request.subject, kDraftSize}, rasterize);
+    if (!_job) {
+        const float size = SizeToMake(request);
+        _job = std::make_unique<Job>(request, size, std::async(std::launch::async, rasterize, size));
+    }
+    return standIn;
+}
+
+void RasterCache::CollectJob() {
+    if (!_job || _job->bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const std::unique_ptr<Job> job = std::move(_job);
+    Add(job->request, job->size, job->bitmap.get());
 }
 
 Raster RasterCache::Add(const Request& request, float size, Bitmap bitmap) {
@@ -115,6 +148,7 @@ void RasterCache::NextFrame() {
         EvictIdleTextures();
     }
     ++_frame;
+    CollectJob();
 }
 
 /// Once the atlas has spilled onto another page it starts afresh, unless a frame really needs that much.

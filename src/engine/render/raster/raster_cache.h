@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -67,6 +68,11 @@ public:
     /// No raster is made larger than this; beyond it, it is stretched.
     static constexpr float kMaxSize = 4096;
 
+    RasterCache();
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+    ~RasterCache();
+
     /// Calls `rasterize(size)` for a bitmap when there is none yet. The result holds for this frame.
     template <class Rasterize>
     Raster Get(Request request, const Rasterize& rasterize) {
@@ -75,6 +81,11 @@ public:
         const float size = SizeToMake(request);
         return Add(request, size, rasterize(size));
     }
+
+    /// The same for a subject that would stall the frame. Its bitmap is made on another thread, one at a
+    /// time, and until then a raster of another size stands in: one at hand, or else a small draft. What
+    /// `rasterize` throws there comes out of a later `NextFrame`.
+    Raster GetWithoutWaiting(Request request, const std::function<Bitmap(float)>& rasterize);
 
     /// The raster nearest in size, however far off; null when the subject has none. Holds for this frame.
     const Raster* Closest(const Request& request) { return Find(request, true); }
@@ -97,6 +108,7 @@ private:
         TextureId texture;
         ShelfPacker packer;
     };
+    struct Job;
     struct SubjectHash {
         std::size_t operator()(const Subject& subject) const noexcept;
     };
@@ -106,6 +118,7 @@ private:
     Raster Add(const Request& request, float size, Bitmap bitmap);
     void PlaceInAtlas(Raster& raster, const Bitmap& bitmap);
     TextureId CreateTexture(IVec2 size);
+    void CollectJob();
     void ClearAtlasIfWasteful();
     void EvictIdleTextures();
     void Forget(const std::function<bool(const Entry&)>& matches);
@@ -113,6 +126,7 @@ private:
     std::unordered_map<Subject, std::vector<Entry>, SubjectHash> _entries;
     std::vector<Page> _pages;
     TextureChanges _changes;
+    std::unique_ptr<Job> _job;
     TextureId _lastTexture = 0;
     std::int64_t _frame = 0;
     bool _grown = false;
