@@ -1,9 +1,8 @@
 // Runs each benchmark in a process of its own, since a process has one engine and one set of static state.
 //
 // The library calls a benchmark's function several times to find a number of iterations. One that starts an
-// engine must therefore fix that number with `Iterations`. `SkipWithError` makes the whole program fail.
+// engine must therefore fix that number with `Iterations`. It hands what it finds to `Figures`.
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -14,33 +13,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "benchmark/harness/figures.h"
 #include "engine/base/log.h"
 
 namespace glimmora {
 namespace {
 
-/// Prints one process's rows of a table that all of them share.
-class RowReporter : public benchmark::ConsoleReporter {
+class FigureReporter : public benchmark::BenchmarkReporter {
 public:
-    RowReporter(std::size_t nameWidth, bool first) : ConsoleReporter(OO_None), _first(first) {
-        name_field_width_ = nameWidth;
-        printed_header_ = !first;
-    }
-
-    bool ReportContext(const Context& context) override {
-        if (_first) PrintBasicContext(&GetErrorStream(), context);
-        return true;
-    }
+    bool ReportContext(const Context& /*context*/) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) failed |= run.error_occurred;
-        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const double iterationMs = 1000 * run.real_accumulated_time / static_cast<double>(run.iterations);
+            passed &= Figures::Report(run.run_name.function_name, iterationMs) && !run.error_occurred;
+        }
     }
 
-    bool failed = false;
-
-private:
-    bool _first;
+    bool passed = true;
 };
 
 void PrintUsage() {
@@ -78,17 +68,18 @@ std::string PatternFor(const std::string& name) {
     return pattern + '$';
 }
 
-bool RunAlone(const std::string& name, RowReporter reporter) {
+bool RunAlone(const std::string& name) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        FigureReporter reporter;
         try {
             benchmark::RunSpecifiedBenchmarks(&reporter, PatternFor(name));
         } catch (...) {
             Log::Exception(std::current_exception());
-            reporter.failed = true;
+            reporter.passed = false;
         }
-        std::exit(reporter.failed ? EXIT_FAILURE : EXIT_SUCCESS);
+        std::exit(reporter.passed ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && status == 0;
@@ -96,12 +87,10 @@ bool RunAlone(const std::string& name, RowReporter reporter) {
 
 bool RunAll() {
     const std::vector<std::string> names = ListBenchmarks();
-    std::size_t nameWidth = 0;
-    for (const std::string& name : names) nameWidth = std::max(nameWidth, name.size());
-
+    Figures::PrintHeading();
     bool passed = !names.empty();
     for (const std::string& name : names) {
-        if (RunAlone(name, {nameWidth, name == names.front()})) continue;
+        if (RunAlone(name)) continue;
         Log::Error("{} failed", name);
         passed = false;
     }

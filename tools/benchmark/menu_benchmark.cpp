@@ -2,47 +2,30 @@
 
 #include <benchmark/benchmark.h>
 
-#include "driver/driver.h"
-#include "engine/platform/prefs.h"
-#include "puzzle/state/player_data.h"
+#include "benchmark/harness/figures.h"
+#include "benchmark/harness/returning_player.h"
 #include "support/engine_test.h"
-#include "tutorial/flow/tutorial_model.h"
 
 namespace glimmora {
 namespace {
 
-constexpr double kBudgetMs = 33;
-constexpr int kLevelWithEveryDesign = 611;
-constexpr int kDrags = 8;
-
 void MenuList(benchmark::State& state, const char* entry, bool newLayout) {
     const TempFolder folder;
-    DriverOptions options;
-    options.dataDir = folder.Path();
-    options.newLayout = newLayout;
-    options.render = true;
-    Driver driver(options);
-    Prefs::SetString("playerdata", PlayerData{.level = kLevelWithEveryDesign}.ToJson());
-    TutorialModel::SetTutorialFinished("ftue");
-    driver.WaitUntil([&] { return driver.FindButton(entry).has_value(); });
-    driver.Wait(2);
-    driver.TakeStats();
-
+    ReturningPlayer player(folder.Path(), {.newLayout = newLayout, .render = true});
+    player.TakeStats();
     for ([[maybe_unused]] auto _ : state) {
-        driver.Tap(driver.Locate(entry).value());
-        driver.Wait(0.5);
-        for (int i = 0; i < kDrags; ++i) driver.Drag({540, 1400}, {540, 600}, 20);
+        player.Press(entry);
+        player.Scroll(8);
     }
-    const RunStats stats = driver.TakeStats();
-    state.counters["max_update_ms"] = stats.update.maxMs;
-    state.counters["max_render_ms"] = stats.render.maxMs;
-    if (stats.update.maxMs > kBudgetMs) state.SkipWithError("A frame's update took too long");
+    const RunStats stats = player.TakeStats();
+    Figures::Check("slowest update", stats.update.maxMs, 33, "ms");
+    Figures::Note("slowest render", stats.render.maxMs, "ms");
 }
 
-BENCHMARK_CAPTURE(MenuList, themes, "Themes", false)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MenuList, designs, "OpenDesigns", false)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MenuList, new_themes, "Themes", true)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MenuList, new_designs, "OpenDesigns", true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MenuList, themes, "Themes", false)->Iterations(1);
+BENCHMARK_CAPTURE(MenuList, designs, "OpenDesigns", false)->Iterations(1);
+BENCHMARK_CAPTURE(MenuList, new_themes, "Themes", true)->Iterations(1);
+BENCHMARK_CAPTURE(MenuList, new_designs, "OpenDesigns", true)->Iterations(1);
 
 }  // namespace
 }  // namespace glimmora

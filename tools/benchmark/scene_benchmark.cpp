@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmark/harness/figures.h"
 #include "engine/platform/display.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/renderer.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kGridSide = 20;
 constexpr int kImages = 60;
-constexpr int kMaxDrawCalls = 12;
 
 /// A backdrop, a panel with bars and a grid of letters, and a clipped list of pills and coins.
 class BusyScene {
@@ -78,25 +78,27 @@ private:
     Ref<Label> _letter;
 };
 
-/// All of a frame but GL: the frame cycle and the draw list. The budget is 0.5 ms.
+/// All of a frame but GL: the frame cycle and the draw list.
 void SceneUpdate(benchmark::State& state) {
     BusyScene scene;
     RasterCache rasters;
     DrawList list{.size = Display::Size()};
-    Painter::PaintCanvases(list, rasters);
+    Painter::PaintCanvases(list, rasters, /*still=*/true);
     for ([[maybe_unused]] auto _ : state) {
         scene.Update();
         rasters.TakeChanges();
         Painter::PaintCanvases(list, rasters);
     }
+    Figures::CheckIteration("mean update with its draw list", 0.5);
 }
 
 void SceneFrame(benchmark::State& state, bool changing) {
     BusyScene scene;
     const GlSurface surface(GlSurface::Kind::Offscreen, Display::Size());
     Renderer renderer;
+    // A capture waits for the backdrop, for which a frame would show a draft.
+    renderer.Capture();
     renderer.Draw(Display::Size());
-    renderer.Finish();
     int drawCalls = 0;
     for ([[maybe_unused]] auto _ : state) {
         if (changing) scene.Update();
@@ -104,13 +106,12 @@ void SceneFrame(benchmark::State& state, bool changing) {
         renderer.Finish();
         drawCalls = std::max(drawCalls, renderer.DrawCalls());
     }
-    state.counters["draw_calls"] = drawCalls;
-    if (drawCalls > (changing ? kMaxDrawCalls : 0)) state.SkipWithError("Too many draw calls");
+    Figures::Check("draw calls", drawCalls, changing ? 12 : 0);
 }
 
-BENCHMARK(SceneUpdate)->Iterations(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SceneFrame, changing, true)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SceneFrame, unchanged, false)->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneUpdate)->Iterations(2000);
+BENCHMARK_CAPTURE(SceneFrame, changing, true)->Iterations(300);
+BENCHMARK_CAPTURE(SceneFrame, unchanged, false)->Iterations(2000);
 
 }  // namespace
 }  // namespace glimmora
