@@ -30,6 +30,10 @@ bool QuitsGame(const ScreenItem& button) {
     return IsInScene("Menu") && button.path.find("Quit") != std::string::npos && button.IsNamed("Confirm");
 }
 
+bool IsCheat(const ScreenItem& button) {
+    return button.path.starts_with("DebugOptions/");
+}
+
 bool IsExit(const ScreenItem& item) {
     const auto isNamed = [&](const char* name) { return item.IsNamed(name); };
     return item.pressable.value_or(false) && std::ranges::any_of(kExits, isNamed) && !QuitsGame(item);
@@ -184,6 +188,7 @@ std::optional<ScreenItem> Monkey::ChooseButton() {
         return !item.pressable.value_or(false) || (QuitsGame(item) && !mayQuit);
     });
     if (buttons.empty()) return std::nullopt;
+    _hasMetCheats |= std::ranges::any_of(buttons, IsCheat);
     const ScreenItem& one = _dice.Among(buttons);
     const ScreenItem& other = _dice.Among(buttons);
     const auto presses = [this](const ScreenItem& button) {
@@ -217,6 +222,8 @@ void Monkey::ProveNotStuck() {
     WatchedGame::Note("look for a way out");
     for (int attempt = 0; attempt < kAttemptsToLeave; ++attempt) {
         if (_game.HasQuit() || StartsQuestFromMenu()) return;
+        // A cheat can win or replace the grid that the tutorial waits on. The tester then has to restart.
+        if (_hasMetCheats && TutorialModel::IsInTutorial()) return;
         TryToLeave(attempt);
         _game.Wait(kSecondsBetweenAttempts);
     }

@@ -56,6 +56,7 @@ private:
     WatchedGame& _game;
     Dice _dice;
     std::map<std::string, int> _presses;
+    bool _hasMetCheats = false;
 };
 
 }  // namespace glimmora
