@@ -21,6 +21,10 @@ struct Box {
     double top;
     double width;
     double height;
+
+    constexpr bool Contains(Point point) const {
+        return point.x >= left && point.x < left + width && point.y >= top && point.y < top + height;
+    }
 };
 
 /// The full-width strip between two heights.

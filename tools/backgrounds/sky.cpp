@@ -8,6 +8,8 @@ namespace {
 
 // The sky stays dark down to here, because white text stands on its upper part.
 constexpr double kDarkSkyBottom = 520;
+// Where a screen's title falls, from 9:21 to 3:4. A glimmer there reads as an accent or a full stop.
+constexpr Box kTitleArea{200, 0, 300, 310};
 
 void PaintBurst(Canvas& canvas, Point centre, double radius, Color color) {
     constexpr int kRays = 16;
@@ -42,7 +44,8 @@ void PaintGlimmers(Scene& scene, Box area, int count) {
     for (int i = 0; i < count; ++i) {
         const Point centre = scene.random.Inside(area);
         const double radius = scene.random.Between(4, 12);
-        PaintGlimmer(scene.canvas, centre, radius, kWhite.WithOpacity(scene.random.Between(0.2, 0.55)));
+        const Color color = kWhite.WithOpacity(scene.random.Between(0.2, 0.55));
+        if (!kTitleArea.Contains(centre)) PaintGlimmer(scene.canvas, centre, radius, color);
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 const auto& GameFaces() {
     static const std::array<Typeface::Description, 4> faces{{
-        {"Manrope", "ExtraBold"},
+        {.family = "Manrope", .style = "ExtraBold", .wordSpacing = 0.07f},
         {"M PLUS 2", "Bold"},
         {.family = "NanumSquareRound", .style = "Bold", .thickening = 0.012f, .lift = 0.03f},
         {"DejaVu Sans", "Bold"},

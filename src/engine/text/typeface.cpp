@@ -132,9 +132,10 @@ std::vector<Typeface::Glyph> Typeface::Shape(std::u16string_view text) {
     const float em = _handles->face->units_per_EM;
     std::vector<Glyph> glyphs;
     for (unsigned i = 0; i < count; ++i) {
+        const float spacing = text[infos[i].cluster] == u' ' ? _description.wordSpacing : 0;
         glyphs.push_back(
             {static_cast<int>(infos[i].codepoint), infos[i].cluster,
-             static_cast<float>(positions[i].x_advance) / em,
+             static_cast<float>(positions[i].x_advance) / em + spacing,
              Vec2(positions[i].x_offset, positions[i].y_offset) / em + Vec2(0, _description.lift)});
     }
     return glyphs;

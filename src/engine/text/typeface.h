@@ -20,6 +20,8 @@ public:
         float thickening = 0;
         /// Raises the glyphs, for a face that sits lower than the others.
         float lift = 0;
+        /// Added to each space, for a face whose words run together.
+        float wordSpacing = 0;
     };
     struct Glyph {
         /// 0 is the box that stands for a missing character.
