@@ -15,7 +15,7 @@ WordGrid WordGridFactory::CreateCustom(const CustomLevelData& level) {
 }
 
 void WordGridFactory::Reset() {
-    _charToInt = u" ";
+    _charToInt.assign(1, u' ');
 }
 
 WordCodes WordGridFactory::WordToIntArray(std::string_view word) {
