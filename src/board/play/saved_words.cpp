@@ -10,6 +10,8 @@
 namespace glimmora::SavedWords {
 
 std::vector<int> Load(const AGameManager& board) {
+    // Words saved before it began, as in another language, could include the one that a step waits for.
+    if (TutorialModel::IsInTutorial()) return {};
     Log::Info("Loading progression...");
     const int seed = SeededLevelSettings::Instance().GetSeed();
     Log::Info("{}", seed);

@@ -5,6 +5,7 @@
 
 #include "driver/word_seeker.h"
 #include "engine/platform/display.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -61,6 +62,14 @@ protected:
 private:
     int _installs = 0;
 };
+
+TEST_P(GuidedTutorial, IsNotHeldUpByWordsFoundEarlierInAnotherLanguage) {
+    Player& player = Start();
+    Prefs::SetString("levelprogression", R"({"foundWords": {"0": [0, 1, 2]}})");
+    player.WaitForText("Welcome");
+    EXPECT_EQ(Pupil(player).Finish().size(), kLessons);
+    ExpectFreePlay(player);
+}
 
 TEST_P(GuidedTutorial, LeadsAFirstRunToTheEndAndTheNextStartOpensTheMenu) {
     const std::pair<const char*, const char*> greetings[]{{"en_US", "Welcome"}, {"fr_FR", "Bienvenue"}};
