@@ -15,6 +15,12 @@
 #include "engine/window/gl_surface.h"
 #include "support/engine_test.h"
 
+// The GL driver's thread-local block lies on the heap. At some addresses g++ 12's sanitizer takes the bytes
+// before it for its bounds, and the leak check then crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace glimmora {
 namespace {
 
