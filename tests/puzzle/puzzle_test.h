@@ -22,7 +22,7 @@ protected:
 
     /// From now on the game reads a copy of its puzzle data, which the case may change.
     std::filesystem::path CopyResources() {
-        const std::filesystem::path copy = folder.Path() / "resources";
+        std::filesystem::path copy = folder.Path() / "resources";
         std::filesystem::create_directories(copy);
         for (const char* name : {"Levels", "Texts", "Words"}) {
             std::filesystem::copy(Resources::Root() / name, copy / name,

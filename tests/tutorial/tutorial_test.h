@@ -53,7 +53,8 @@ protected:
     /// As the tutorial "ftue", of the sequence "lessons".
     void Start(std::vector<TutorialStep> steps) {
         manager->SetSettings(Make<TutorialSettings>([&](auto& settings) {
-            settings.tutorials = {{"ftue", std::make_shared<TutorialSequence>("lessons", std::move(steps))}};
+            TutorialSequence lessons{"lessons", std::move(steps)};
+            settings.tutorials = {{"ftue", std::make_shared<TutorialSequence>(std::move(lessons))}};
         }));
         manager->StartTutorial("ftue").Forget();
     }

@@ -22,6 +22,7 @@ constexpr Color Mix(Color from, Color to, double amount) {
     for (const int shift : {0, 8, 16}) {
         const double start = (from.rgb >> shift) & 0xFF;
         const double end = (to.rgb >> shift) & 0xFF;
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is not constexpr.
         rgb |= static_cast<std::uint32_t>(start + (end - start) * amount + 0.5) << shift;
     }
     return rgb;

@@ -150,6 +150,7 @@ void LetterGrid::SetLetterColor(IVec2 cell, float duration) {
 Routine LetterGrid::BloopHighLightedLetters(std::vector<IVec2> path) {
     // Taken now: a half turn may end before the last letter's turn.
     std::vector<Ref<SceneObject>> letters;
+    letters.reserve(path.size());
     for (const IVec2 cell : path) letters.push_back(_board._Cells[cell]._rectLetter);
     for (const Ref<SceneObject>& letter : letters) {
         Start(Swell(letter, 0.5f, 3));

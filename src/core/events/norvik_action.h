@@ -40,7 +40,7 @@ public:
         Bucket& bucket = _subscribers[order];
         std::erase_if(bucket, [](const auto& entry) { return !entry->owner.IsAlive(); });
         const auto id = static_cast<Subscription>(++_subscriptionCount);
-        bucket.push_back(std::make_shared<Entry>(id, std::move(owner), std::move(handler)));
+        bucket.push_back(std::make_shared<Entry>(Entry{id, std::move(owner), std::move(handler)}));
         return id;
     }
 

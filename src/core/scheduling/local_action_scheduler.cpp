@@ -14,7 +14,7 @@ void LocalActionScheduler::ScheduleAction(LocalTime time, std::function<void()> 
     if (!instance) return;
     Log::Info("Schedule action with tag {} at {}", tag, Locale::FormatDateTime(time));
     instance->_scheduledActions.push_back(
-        std::make_shared<ScheduledAction>(time, std::move(action), std::move(tag)));
+        std::make_shared<ScheduledAction>(ScheduledAction{time, std::move(action), std::move(tag)}));
 }
 
 void LocalActionScheduler::CancelAllActions() {

@@ -20,10 +20,10 @@ Tween TurnBy(SceneObject& object, Turn turn, float duration) {
 }  // namespace
 
 Tween Value(Owner owner, float from, float to, float duration, std::function<void(float)> apply) {
-    const Tween::Apply step = [from, to, apply = std::move(apply)](float t) {
+    Tween::Apply step = [from, to, apply = std::move(apply)](float t) {
         apply(t == 1 ? to : Lerp(from, to, t));
     };
-    return {std::move(owner), duration, [step] { return step; }};
+    return {std::move(owner), duration, [step = std::move(step)] { return step; }};
 }
 
 Tween Call(Owner owner, float delay, std::function<void()> callback) {

@@ -12,7 +12,7 @@ class Tracked {
 public:
     Tracked() = default;
     Tracked(const Tracked&) {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(*-self-assignment): copies nothing.
 
 protected:
     ~Tracked() { Untrack(); }

@@ -1,6 +1,7 @@
 #include "engine/platform/http_transfer.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include "engine/platform/host.h"
 #include "engine/platform/url.h"
@@ -37,7 +38,7 @@ CURLM* NewLoop() {
 std::optional<HeaderList> ListHeaders(const HttpRequest& request) {
     HeaderList list(nullptr, curl_slist_free_all);
     for (const auto& [name, value] : request.headers) {
-        const std::string line = name + ": " + value;
+        const std::string line = fmt::format("{}: {}", name, value);
         if (line.find_first_of("\r\n") != std::string::npos) return std::nullopt;
         list.reset(curl_slist_append(list.release(), line.c_str()));
     }

@@ -63,7 +63,8 @@ void ThemeList::Rebuild() {
             RectTransform::Pinned(Anchor::kTopLeft, {corner.x, -corner.y}, Vec2(side));
         ++count;
     }
-    themeScrollContainer->rect.size.y = kGap + pitch.y * static_cast<float>(count / kColumns + 1) + footRoom;
+    const int rows = count / kColumns + 1;
+    themeScrollContainer->rect.size.y = kGap + pitch.y * static_cast<float>(rows) + footRoom;
 }
 
 void ThemeList::MarkDifficulty() {

@@ -156,7 +156,7 @@ PerkRow AddPerkRow(SceneObject& parent, Board& board, const Place& place, float 
         return row.AddChild(std::move(name), Place::Centered({}, {1.5f * side, side}));
     };
     const Place disc = Place::Centered({}, Vec2(side));
-    const PerkRow perks{
+    PerkRow perks{
         row,
         AddPerkButton(addSlot("Hint"), Perk::Hint, disc, flat),
         AddPerkButton(addSlot("Reveal"), Perk::Reveal, disc, flat),

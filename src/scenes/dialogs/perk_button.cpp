@@ -20,8 +20,8 @@ Sprite PerkPicture(Perk perk) {
 
 kit::ButtonParts AddPerkButton(SceneObject& parent, Perk perk, const kit::Place& place, bool flat) {
     const std::string name = PerkName(perk);
-    const kit::ButtonParts parts = kit::AddRoundButton(parent, name + "Button", place, PerkColor(perk),
-                                                       kit::Icon(Strings::ToLowerAscii(name)), flat);
+    kit::ButtonParts parts = kit::AddRoundButton(parent, name + "Button", place, PerkColor(perk),
+                                                 kit::Icon(Strings::ToLowerAscii(name)), flat);
     auto& counter = parts.Object().Add<ButtonPerk>();
     counter.perk = perk;
     counter.nPerkLabel = kit::AddBadge(parts.Object(), "Count", place.size.x / 2);

@@ -24,7 +24,7 @@ struct Notice {
 DialogParts Open(const Notice& notice) {
     SceneObject& canvas = AddCanvas(notice.name, kSystemDialogOrder);
     canvas.KeepAcrossLoads();
-    const DialogParts dialog =
+    DialogParts dialog =
         AddDialog(canvas, "Dialog",
                   {.size = {600, 620}, .color = notice.color, .title = notice.title, .closable = false});
     dialog.root.Add<InputCapture>();

@@ -42,12 +42,12 @@ Image& AddCard(SceneObject& parent, std::string name, const Place& place, float 
 
 kit::ButtonParts AddButton(SceneObject& parent, std::string name, const Place& place,
                            const ButtonLook& look) {
-    const kit::ButtonParts parts = kit::AddButton(parent, std::move(name), place,
-                                                  {.color = look.color,
-                                                   .textSize = look.textSize,
-                                                   .hasSubtitle = look.hasSubtitle,
-                                                   .icon = look.icon,
-                                                   .flat = true});
+    kit::ButtonParts parts = kit::AddButton(parent, std::move(name), place,
+                                            {.color = look.color,
+                                             .textSize = look.textSize,
+                                             .hasSubtitle = look.hasSubtitle,
+                                             .icon = look.icon,
+                                             .flat = true});
     Localize(*parts.label, look.text);
     if (parts.subtitle) parts.subtitle->fontSize = kSmallText;
     if (look.color == kWhite) AddEdge(parts.content, kit::kRound);
@@ -57,7 +57,7 @@ kit::ButtonParts AddButton(SceneObject& parent, std::string name, const Place& p
 
 kit::ButtonParts AddRoundButton(SceneObject& parent, std::string name, const Place& place, const Sprite& icon,
                                 Color color) {
-    const kit::ButtonParts parts = kit::AddRoundButton(parent, std::move(name), place, color, icon, true);
+    kit::ButtonParts parts = kit::AddRoundButton(parent, std::move(name), place, color, icon, true);
     if (color == kWhite) AddEdge(parts.content, kit::kRound);
     kit::EnsureTouchTarget(parts.button, kTouchTarget);
     return parts;

@@ -20,9 +20,9 @@ OfferTile AddOfferTile(SceneObject& body, const std::string& name, float side, P
     const Place place =
         Place::At(Anchor::kTop, {side * (kTileSize.x / 2 + 12), -150 - kTileSize.y / 2}, kTileSize);
     SceneObject& tile = kit::AddPanel(body, name + "Offer", place, Tint(kit::kSky), 40).Object();
-    const OfferTile offer{kit::AddPicture(tile, "Picture", Place::TopStrip(28, 164), PerkPicture(perk)),
-                          AddText(tile, "Amount", Place::TopStrip(194, 84, 24), {}, kTitleText),
-                          AddButton(tile, name, Place::BottomStrip(20, 120, 20), {.color = buttonColor})};
+    OfferTile offer{kit::AddPicture(tile, "Picture", Place::TopStrip(28, 164), PerkPicture(perk)),
+                    AddText(tile, "Amount", Place::TopStrip(194, 84, 24), {}, kTitleText),
+                    AddButton(tile, name, Place::BottomStrip(20, 120, 20), {.color = buttonColor})};
     auto& fade = offer.button.Object().Add<ColorOnState>();
     fade.target = offer.picture;
     fade.disabledColor = kWhite.WithAlpha(0.4f);

@@ -89,9 +89,8 @@ WheelAnimation& AddPage(SceneObject& parent, WheelType type, WheelController::Wh
 }
 
 kit::ButtonParts AddSpinButton(WheelAnimation& page, std::string name, std::string subtitleKey) {
-    const kit::ButtonParts parts =
-        kit::AddButton(page.Object(), std::move(name), SpinButtonPlace(),
-                       {.text = Text("spin"), .textSize = 54, .hasSubtitle = true});
+    kit::ButtonParts parts = kit::AddButton(page.Object(), std::move(name), SpinButtonPlace(),
+                                            {.text = Text("spin"), .textSize = 54, .hasSubtitle = true});
     parts.subtitle->text = Text(std::move(subtitleKey));
     page.spinButtons.emplace_back(parts.Object());
     return parts;

@@ -35,6 +35,7 @@ AShowCtaExtra* ShowCtas::DisplayerOf(const CtaExtraData& extra) const {
 }
 
 void ShowCtas::OnCtasUpdated() {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): showing one may change the model's list.
     const CtaList wanted = CtaModel::CurrentCtas();
     for (const auto& cta : CtaList(_lastCtas)) {
         if (!Holds(wanted, cta)) Remove(cta);

@@ -88,7 +88,8 @@ public:
         std::shared_ptr<const void>& setting = _settings[{path, typeid(T)}];
         if (!setting) {
             ReadFile(path, [&](const JsonRecord& file) {
-                setting = std::make_shared<FieldSetting<T>>(readValue(file.Needing("Value"), "Value"));
+                FieldSetting<T> read{readValue(file.Needing("Value"), "Value")};
+                setting = std::make_shared<FieldSetting<T>>(std::move(read));
             });
         }
         return std::make_shared<SOProvider<T>>(std::static_pointer_cast<const FieldSetting<T>>(setting));

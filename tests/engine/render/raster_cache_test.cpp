@@ -79,8 +79,8 @@ TEST_F(RasterCacheTest, AFrameThatNeedsSeveralPagesKeepsThem) {
     constexpr int kSubjects = 100;
     for (int frame = 0; frame < 3; ++frame) {
         Frame([&] {
-            std::vector<Raster> drawn;
-            for (int subject = 0; subject < kSubjects; ++subject) drawn.push_back(Get(subject, 280));
+            std::vector<Raster> drawn(kSubjects);
+            for (int subject = 0; subject < kSubjects; ++subject) drawn[subject] = Get(subject, 280);
             for (const Raster& a : drawn) {
                 for (const Raster& b : drawn) {
                     EXPECT_TRUE(&a == &b || a.texture != b.texture || a.uv.Intersection(b.uv).IsEmpty());

@@ -24,10 +24,10 @@ struct Pixel {
 /// Pixels in memory, bottom row first; transparent to begin with.
 struct Bitmap {
     Bitmap() = default;
-    explicit Bitmap(IVec2 extent) : size(extent), pixels(static_cast<std::size_t>(extent.x * extent.y)) {}
+    explicit Bitmap(IVec2 extent) : size(extent), pixels(static_cast<std::size_t>(extent.x) * extent.y) {}
 
-    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
 
     IVec2 size{};
     std::vector<Pixel> pixels;
