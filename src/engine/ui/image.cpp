@@ -14,7 +14,8 @@ void PaintWhole(Painter& painter, const Image& image, const Box& box) {
     } else if (image.fit == Image::Fit::Sliced) {
         PaintSlicedPicture(painter, image.sprite, box, image.color);
     } else if (image.fit == Image::Fit::Cover) {
-        PaintCoveringPicture(painter, image.sprite, image.region, box, image.color, image.cornerRadius, image.deferrable);
+        PaintCoveringPicture(painter, image.sprite, image.region, box, image.color, image.cornerRadius,
+                             image.deferrable);
     } else {
         PaintPicture(painter, image.sprite, box, image.color, image.cornerRadius);
     }

@@ -15,7 +15,8 @@ struct DesignsDialogParts {
 /// The list of designs, closed.
 DesignsDialogParts AddDesignsDialog(SceneObject& canvas);
 
-/// For the lists of both layouts: a tile's picture with the mark of the current design, and the manager of a popup.
+/// For the lists of both layouts: a tile's picture with the mark of the current design, and the manager of a
+/// popup.
 void AddTileFace(DesignView& view, SceneObject& tile, float radius);
 DesignManager& AddDesignManager(SceneObject& canvas, Panel& popup, Button& close);
 
