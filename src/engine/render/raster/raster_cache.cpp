@@ -92,7 +92,7 @@ Raster RasterCache::GetWithoutWaiting(Request request, const std::function<Bitma
     const Raster standIn = serves ? *closest : Get({request.subject, kDraftSize}, rasterize);
     if (!_job) {
         const float size = SizeToMake(request);
-        _job = std::make_unique<Job>(request, size, std::async(std::launch::async, rasterize, size));
+        _job = std::make_unique<Job>(Job{request, size, std::async(std::launch::async, rasterize, size)});
     }
     return standIn;
 }
