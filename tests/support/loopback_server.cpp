@@ -9,6 +9,12 @@
 
 #include "engine/base/strings.h"
 
+// The server's library is not built for the thread sanitizer, which so misses the guards of its static
+// variables. No code of the game runs on its threads.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so";
+}
+
 namespace glimmora {
 
 constexpr const char* kLoopback = "127.0.0.1";
