@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "clients/local/local_clients.h"
+#include "engine/platform/prefs.h"
 #include "sdk/services/admob_service.h"
 #include "sdk/services/applovin_service.h"
 #include "sdk/services/firebase_service.h"
@@ -59,6 +60,35 @@ TEST_F(ServiceManagerTest, ACancelledNetworkStaysTimedOutWhenItsAnswerComes) {
         EXPECT_FALSE(start.Result());
         EXPECT_EQ(service->State(), ServiceInitState::TimedOut);
     }
+}
+
+TEST_F(ServiceManagerTest, TheAnalyticsIdIsAskedForUntilOneIsKeptAndThenStandsUnasked) {
+    const auto start = [this](const char* instanceId) {
+        InstallLocalClients(Json{{"analytics", {{"instance_id", instanceId}}}});
+        auto service = std::make_unique<FirebaseService>();
+        const Task<bool> started = service->InitializeAsync({});
+        engine.RunFrames();
+        EXPECT_EQ(started.Result(), service->IsInitialized());
+        return service;
+    };
+    // Too short to be an id: the start fails and keeps nothing, so the next one asks again.
+    EXPECT_EQ(start("abc")->FirebaseUserId(), "error");
+    EXPECT_FALSE(Prefs::Has("firebase_user_id"));
+    EXPECT_EQ(start("abcd")->FirebaseUserId(), "abcd");
+    EXPECT_EQ(Prefs::GetString("firebase_user_id"), "abcd");
+
+    // A kept id, even an empty one, is not asked for again: asking would fail.
+    Prefs::SetString("firebase_user_id", "");
+    const auto service = start("abc");
+    EXPECT_TRUE(service->IsInitialized());
+    EXPECT_EQ(service->FirebaseUserId(), "");
+
+    service->SetUserProperty(Json::array({"Level", 3}));
+    service->SetUserProperty(Json::array({"Level", "3"}));
+    service->SetUserProperty(Json::array({"Level", "3", "4"}));
+    EXPECT_EQ(log.Lines("User property updated: Level = 3").size(), 1U);
+    EXPECT_EQ(Prefs::GetString("up_Level"), "3");
+    EXPECT_TRUE(log.Has("[Firebase] Invalid JSONArray format for user property"));
 }
 
 }  // namespace

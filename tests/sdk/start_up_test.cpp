@@ -72,6 +72,7 @@ const StartUpCase kCases[] = {
     {"MaxIsLate", "max", kLate, "", kLateAds, "AppLovin MAX=Initializing ", "AppLovin timed out after 5000ms"},
     {"MaxIsSilent", "max", kSilent, "", "fetched ready initialized ", "AppLovin MAX=Initializing ", "timed out"},
     {"BothNetworksNamed", "max", "", R"("mediation": "admob,applovin")", kAllWell, "", "mediation: APPLOVIN"},
+    {"NetworkNamedInCapitals", "max", "", R"("mediation": "ADMOB")", kAllWell, "", "mediation: APPLOVIN"},
     {"AdMob", "admob", "", kAdMob, kAllWell, "", "[AdMob] SDK initialized successfully", ADMOB},
     {"AdMobFails", "admob", kError, kAdMob, kNoAds, "AdMob=Failed ", "[AdMob] SDK initialization failed", ADMOB},
     {"AdMobThrows", "admob", kThrows, kAdMob, kNoAds, "AdMob=Failed ", "[AdMob] Initialization failed: ", ADMOB},
@@ -150,6 +151,11 @@ TEST_F(StartUpTest, ATestersSwitchDecidesTheMediation) {
         EXPECT_EQ(run.Start().activeMediation, Mediation::ADMOB);
     });
     RunOnce(RemoteValues(kAdMob), [](SdkRun& run) {
+        Prefs::SetInt("force_applovin_mediation", 1);
+        EXPECT_EQ(run.Start().activeMediation, Mediation::APPLOVIN);
+    });
+    RunOnce(RemoteValues(kAdMob), [](SdkRun& run) {
+        Prefs::SetInt("force_admob_mediation", 1);
         Prefs::SetInt("force_applovin_mediation", 1);
         EXPECT_EQ(run.Start().activeMediation, Mediation::APPLOVIN);
     });
