@@ -84,6 +84,13 @@ TEST_F(StudioAnalytics, UnreadableRecordsAreReportedAndStartEmpty) {
     EXPECT_EQ(analytics.GetLevelAttempts("1"), 0);
     EXPECT_EQ(analytics.GetBonusUsedForLevel("1"), 0);
     EXPECT_EQ(Prefs::GetString("ferrowdata"), R"({"installDate":"2026-03-01","sessionCount":1})");
+    EXPECT_EQ(Prefs::GetString("ferrowdata_unreadable"), "{");
+
+    // The next save replaces the record; what could not be read stays where it was put.
+    Ferrow::Analytics::instance->IncrementLevelAttempt("1");
+    EXPECT_EQ(Prefs::GetString("levelAttempts"), R"({"keys":["1"],"values":[1]})");
+    EXPECT_EQ(Prefs::GetString("levelAttempts_unreadable"), R"({"keys":["1","2"],"values":[3]})");
+    EXPECT_EQ(Prefs::GetString("bonusUsedPerLevel_unreadable"), R"({"keys":["1"],"values":["many"]})");
 }
 
 TEST_F(StudioAnalytics, FirstRemoteConfigurationCountsAndABadNumberKeepsItsDefault) {

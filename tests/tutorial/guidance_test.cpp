@@ -118,5 +118,20 @@ TEST_F(Guidances, TextsGetTheWordAndTheFirstColourOfAKey) {
     EXPECT_EQ(text.GetLocalizedString(), "<color=#E0503F>FÊTE</color>");
 }
 
+TEST_F(Guidances, ABoxFollowsTheHeightOfItsTextAndKeepsItsWidth) {
+    SceneObject& box = screen.AddChild("Box", RectTransform::Centered({}, {300, 10}));
+    auto& label = box.Add<Label>("One line");
+    label.wrap = true;
+    box.Add<ResizeRectFromText>().matchHeight = true;
+    engine.RunFrames();
+    const float oneLine = box.rect.size.y;
+    EXPECT_GT(oneLine, 10);
+
+    label.text = "One line\nand another";
+    engine.RunFrames();
+    EXPECT_NEAR(box.rect.size.y, 2 * oneLine, oneLine / 4);
+    EXPECT_EQ(box.rect.size.x, 300);
+}
+
 }  // namespace
 }  // namespace glimmora

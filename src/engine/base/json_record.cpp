@@ -80,6 +80,12 @@ void JsonRecord::Refuse(std::string_view key, std::string_view problem) const {
     throw std::invalid_argument(fmt::format("\"{}\" {}", PathOf(key), problem));
 }
 
+void JsonRecord::RefuseUnread() const {
+    for (const auto& [key, value] : _object->items()) {
+        if (!_asked->contains(key)) Refuse(key, "is unknown here");
+    }
+}
+
 JsonRecord JsonRecord::Child(std::string_view key) const {
     const Json* member = Find(key);
     if (!member) return {std::make_shared<const Json>(Json::object()), PathOf(key)};
@@ -99,6 +105,7 @@ std::vector<JsonRecord> JsonRecord::List(std::string_view key) const {
 }
 
 const Json* JsonRecord::Find(std::string_view key) const {
+    _asked->emplace(key);
     const auto member = _object->find(key);
     return member == _object->end() || member->is_null() ? nullptr : &*member;
 }

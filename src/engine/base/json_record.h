@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     const JsonRecord& Needing(std::string_view key) const;
     /// Throws an error of the form: "path.key" `problem`.
     [[noreturn]] void Refuse(std::string_view key, std::string_view problem) const;
+    /// Throws for a member that nothing has asked this record or its copies for, such as a misspelt one.
+    void RefuseUnread() const;
 
     /// A member that is an object; an empty one when it is missing.
     JsonRecord Child(std::string_view key) const;
@@ -79,6 +82,9 @@ private:
     std::shared_ptr<const Json> _object;
     /// From the document's root, for error messages.
     std::string _path;
+    /// The members asked for, present or not.
+    std::shared_ptr<std::set<std::string, std::less<>>> _asked =
+        std::make_shared<std::set<std::string, std::less<>>>();
 };
 
 }  // namespace glimmora

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/saved_count.h"
 #include "engine/platform/prefs.h"
+#include "puzzle/state/static_function.h"
 
 namespace glimmora::Ferrow {
 
@@ -28,14 +29,17 @@ namespace {
 
 constexpr std::string_view kUserDataKey = "ferrowdata";
 
-/// Hands `read` the stored record, if there is one.
+/// Hands `read` the stored record, if there is one. One that cannot be read is kept aside, as the player's
+/// records are, before the next save replaces it.
 template <class Read>
 void ReadRecord(std::string_view key, Read read) {
     if (!Prefs::Has(key)) return;
+    const std::string text = Prefs::GetString(key);
     try {
-        read(Json::parse(Prefs::GetString(key)));
+        read(Json::parse(text));
     } catch (const std::exception& error) {
         Log::Error("The record \"{}\" cannot be read and starts empty: {}", key, error.what());
+        StaticFunction::KeepUnreadable(key, text);
     }
 }
 

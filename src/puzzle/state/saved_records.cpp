@@ -8,15 +8,6 @@
 namespace glimmora::StaticFunction {
 namespace {
 
-/// Copies a stored text to a key of its own, without replacing another that was kept earlier.
-void KeepUnreadable(std::string_view key, const std::string& text) {
-    std::string spare = fmt::format("{}_unreadable", key);
-    for (int copy = 2; Prefs::Has(spare) && Prefs::GetString(spare) != text; ++copy) {
-        spare = fmt::format("{}_unreadable_{}", key, copy);
-    }
-    Prefs::SetString(spare, text);
-}
-
 /// The place of one record in the preferences.
 template <class Record>
 class Slot {
@@ -65,6 +56,14 @@ void StartNewPlayer() {
 }
 
 }  // namespace
+
+void KeepUnreadable(std::string_view key, const std::string& text) {
+    std::string spare = fmt::format("{}_unreadable", key);
+    for (int copy = 2; Prefs::Has(spare) && Prefs::GetString(spare) != text; ++copy) {
+        spare = fmt::format("{}_unreadable_{}", key, copy);
+    }
+    Prefs::SetString(spare, text);
+}
 
 void LoadPlayerData() {
     if (std::optional<PlayerData> stored = playerSlot.Load()) {

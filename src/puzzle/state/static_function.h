@@ -16,6 +16,10 @@ inline constexpr int StartSimplify = 6;
 // A record that cannot be read is reported and counts as absent. Its text is kept under its key followed by
 // "_unreadable". A stored record that was never loaded is not overwritten.
 
+/// Copies the text of a record that cannot be read to its key followed by "_unreadable", numbered when that
+/// already holds another text.
+void KeepUnreadable(std::string_view key, const std::string& text);
+
 /// Loads the level progress too. Without a stored record this is a first run, and a new one is saved.
 void LoadPlayerData();
 void SavePlayerData();

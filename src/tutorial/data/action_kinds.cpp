@@ -50,6 +50,7 @@ void FillTargetedWord(SetTargetedWordAction& action, const JsonRecord& record, T
     word.Read("direction", action.wordProvider.direction);
     word.Read("onlyWordHinted", action.wordProvider.onlyWordHinted);
     word.Read("notFound", action.wordProvider.notFound);
+    word.RefuseUnread();
 }
 
 void FillInteractable(SetGridInteractableAction& action, const JsonRecord& record, TutorialReader&) {

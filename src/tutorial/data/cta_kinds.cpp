@@ -32,6 +32,7 @@ SingleMaskData ReadSingleMask(const JsonRecord& parent, std::string_view key) {
     SingleMaskData data;
     ReadTiming(record, data);
     data.Mask = Sprite(TutorialReader::ReadPath(record, "Mask"));
+    record.RefuseUnread();
     return data;
 }
 
@@ -44,6 +45,7 @@ BandMaskData ReadBandMask(const JsonRecord& parent, std::string_view key) {
     ReadEase(record, "CircleEase", data.CircleEase);
     ReadEase(record, "BandEase", data.BandEase);
     record.Read("circleToBandDurationRatio", data.circleToBandDurationRatio);
+    record.RefuseUnread();
     return data;
 }
 
@@ -52,6 +54,7 @@ VignetteData ReadVignette(const JsonRecord& parent, std::string_view key) {
     VignetteData data;
     ReadTiming(record, data);
     record.Read("smoothness", data.smoothness);
+    record.RefuseUnread();
     return data;
 }
 
@@ -78,6 +81,7 @@ PrefabData ReadPointer(const JsonRecord& record, TutorialReader& reader) {
                        Movement::Plain<MatchTransformPrefab>("MatchTransformPrefab"),
                        {"ScaleTransformPrefab", FillPulse}}));
     }
+    record.RefuseUnread();
     return data;
 }
 
@@ -107,6 +111,7 @@ std::shared_ptr<ACtaTargetProvider> TutorialReader::ReadTargetProvider(const Jso
     auto provider = std::make_shared<EnumCtaTargetProvider>(DynamicEnum{type.id});
     record.Read("maxTarget", provider->maxTarget);
     record.Read("ignoreAlreadyTargetedTarget", provider->ignoreAlreadyTargetedTarget);
+    record.RefuseUnread();
     return provider;
 }
 
@@ -120,6 +125,7 @@ std::shared_ptr<CtaData> TutorialReader::ReadCta(const JsonRecord& record) {
                                                                  {"CtaVignetteData", FillVignette},
                                                                  {"CtaPrefabData", FillPointer}}));
     }
+    record.RefuseUnread();
     return cta;
 }
 

@@ -36,6 +36,7 @@ std::shared_ptr<ALocalizationProvider> ReadText(const JsonRecord& guidance, std:
             value,
             {{"LocalizationColorProvider", FillColor}, {"WordLocalizationDynamicValueProvider", FillWord}}));
     }
+    record.RefuseUnread();
     return text;
 }
 
@@ -46,6 +47,7 @@ void TutorialReader::ReadPlace(const JsonRecord& record) {
     record.Read("position", provider->position);
     record.Read("padding", provider->padding);
     places[record.Needing("name").Get<std::string>("name")] = provider;
+    record.RefuseUnread();
 }
 
 std::shared_ptr<AGuidanceData> TutorialReader::ReadGuidance(const JsonRecord& record) {
@@ -59,6 +61,7 @@ std::shared_ptr<AGuidanceData> TutorialReader::ReadGuidance(const JsonRecord& re
     record.Read("BlockCLick", guidance->BlockCLick);
     record.Read("ClearOnNextStep", guidance->ClearOnNextStep);
     record.Read("ShowCta", guidance->ShowCta);
+    record.RefuseUnread();
     return guidance;
 }
 

@@ -22,6 +22,7 @@ TutorialStep ReadStep(const JsonRecord& record, TutorialReader& reader) {
                                  .enabled = !entry.Get<bool>("skip"),
                                  .action = reader.ReadAction(entry)});
     }
+    record.RefuseUnread();
     return step;
 }
 
@@ -32,6 +33,7 @@ std::shared_ptr<TutorialSequence> ReadSequence(const std::string& path, Tutorial
         for (const JsonRecord& step : file.Needing("steps").List("steps")) {
             sequence->steps.push_back(ReadStep(step, reader));
         }
+        file.RefuseUnread();
     });
     return sequence;
 }
@@ -53,8 +55,10 @@ std::shared_ptr<TutorialSettings> ReadTutorialSettings(const std::string& path,
         for (const JsonRecord& pair : file.Needing("tutorials").List("tutorials")) {
             std::string name = pair.Needing("Name").Get<std::string>("Name");
             auto sequence = ReadSequence(TutorialReader::ReadPath(pair, "Sequence"), reader);
+            pair.RefuseUnread();
             settings->tutorials.push_back({std::move(name), std::move(sequence)});
         }
+        file.RefuseUnread();
     });
     return settings;
 }

@@ -52,9 +52,12 @@ public:
     /// Hands the root of a resource to `read`. What that refuses is thrown on with the resource's path.
     static void ReadFile(const std::string& path, const std::function<void(const JsonRecord&)>& read);
 
+    /// Refuses a member that the kind does not have, lest a misspelt one go unnoticed.
     template <class Base>
     std::shared_ptr<Base> ReadKind(const JsonRecord& record, std::initializer_list<Kind<Base>> kinds) {
-        return Choose(record, "kind", kinds, &Kind<Base>::name).read(record, *this);
+        auto made = Choose(record, "kind", kinds, &Kind<Base>::name).read(record, *this);
+        record.RefuseUnread();
+        return made;
     }
 
     /// The choice whose name the member holds.
@@ -89,6 +92,7 @@ public:
         if (!setting) {
             ReadFile(path, [&](const JsonRecord& file) {
                 FieldSetting<T> read{readValue(file.Needing("Value"), "Value")};
+                file.RefuseUnread();
                 setting = std::make_shared<FieldSetting<T>>(std::move(read));
             });
         }
