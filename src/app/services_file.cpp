@@ -25,11 +25,24 @@ Json ReadOverrides(const std::filesystem::path& file) {
     }
 }
 
+/// Merges objects member by member; anything else in `overrides`, an object over a plain value included,
+/// replaces what stood there. The library's own merge throws when an object meets a plain value.
+void MergeOver(Json& base, const Json& overrides) {
+    for (const auto& [key, value] : overrides.items()) {
+        Json& slot = base[key];
+        if (slot.is_object() && value.is_object()) {
+            MergeOver(slot, value);
+        } else {
+            slot = value;
+        }
+    }
+}
+
 }  // namespace
 
 Json LoadServices(const std::filesystem::path& overrides) {
     Json services = Resources::ReadJson("services.json");
-    if (!overrides.empty()) services.update(ReadOverrides(overrides), /*merge_objects=*/true);
+    if (!overrides.empty()) MergeOver(services, ReadOverrides(overrides));
     return services;
 }
 
