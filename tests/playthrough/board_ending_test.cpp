@@ -109,6 +109,25 @@ TEST_P(BoardEnding, AFreeGridAsksBeforeItIsLeftAndPaysOnlyOnce) {
     EXPECT_EQ(player.Outbox("analytics", "infinite_exit").size(), 1u);
 }
 
+TEST_P(BoardEnding, OnlyTheStandardBoardAnswersTheBackKeyAndNeverUnderADialog) {
+    const bool answers = !setup.newLayout;
+    Player& player = Launch(PlayerAt(3));
+    OpenGrid(player, Mode::Free, Difficulty::Easy);
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        player.Back();
+        player.Wait(1);
+        EXPECT_EQ(player.CanPress("Cancel"), answers);
+        EXPECT_NE(OpenBoard().canHighLightWords(), answers);
+    }
+
+    OpenQuest(player, 3);
+    player.Back();
+    player.Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), answers ? MenuScene() : "BoardNewDA");
+    EXPECT_EQ(player.Outbox("analytics", "level_quit").size(), answers ? 1u : 0u);
+}
+
 TEST_P(BoardEnding, ADailyPuzzlePaysItsFirstWinAndKeepsTheBestTime) {
     Player& player = Launch(PlayerAt(3));
     const auto winAfter = [&](double seconds) {
