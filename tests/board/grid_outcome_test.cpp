@@ -48,6 +48,25 @@ TEST_F(WonGrid, AQuestLevelEarnsItsStepAndItsOffer) {
     }
 }
 
+TEST_F(WonGrid, AThemeCountsWinsAtItsDifficultyUpToItsTarget) {
+    StaticData::mode = Mode::Theme;
+    StaticData::SetTheme("cars");
+    StaticData::difficulty = Difficulty::Hard;
+    SettleWonGrid(12, 0);
+    const PlayerData& player = StaticData::playerData;
+    EXPECT_THAT(player.winPerTheme_Keys, testing::ElementsAre("cars"));
+    for (const auto& [difficulty, wins] : {std::pair(Difficulty::Easy, 0),
+                                           {Difficulty::Medium, 0},
+                                           {Difficulty::Hard, 1},
+                                           {Difficulty::Pro, 0}}) {
+        EXPECT_EQ(player.Wins("cars", difficulty), wins);
+    }
+
+    for (int win = 2; win <= 31; ++win) SettleWonGrid(12, 0);
+    EXPECT_EQ(player.Wins("cars", Difficulty::Hard), 30);
+    EXPECT_EQ(player.coins, 31 * 24);
+}
+
 TEST_F(WonGrid, RemoteAmountsApplyOnlyWhenTheyAreNumbers) {
     Ferrow::Analytics::instance->RemoteConfigCallback(
         R"({"coins_per_word": "many", "daily_challenge_coins": "7:lots:9"})");

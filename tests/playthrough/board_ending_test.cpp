@@ -3,6 +3,7 @@
 #include "board/game_manager_new_da.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/scenes.h"
+#include "meta/results/win_screen.h"
 #include "playthrough/board_playthrough.h"
 #include "puzzle/state/static_data.h"
 
@@ -109,6 +110,25 @@ TEST_P(BoardEnding, AFreeGridAsksBeforeItIsLeftAndPaysOnlyOnce) {
     EXPECT_EQ(player.Outbox("analytics", "infinite_exit").size(), 1u);
 }
 
+TEST_P(BoardEnding, OnlyTheStandardBoardAnswersTheBackKeyAndNeverUnderADialog) {
+    const bool answers = !setup.newLayout;
+    Player& player = Launch(PlayerAt(3));
+    OpenGrid(player, Mode::Free, Difficulty::Easy);
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        player.Back();
+        player.Wait(1);
+        EXPECT_EQ(player.CanPress("Cancel"), answers);
+        EXPECT_NE(OpenBoard().canHighLightWords(), answers);
+    }
+
+    OpenQuest(player, 3);
+    player.Back();
+    player.Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), answers ? MenuScene() : "BoardNewDA");
+    EXPECT_EQ(player.Outbox("analytics", "level_quit").size(), answers ? 1u : 0u);
+}
+
 TEST_P(BoardEnding, ADailyPuzzlePaysItsFirstWinAndKeepsTheBestTime) {
     Player& player = Launch(PlayerAt(3));
     const auto winAfter = [&](double seconds) {
@@ -186,6 +206,51 @@ TEST_P(BoardEnding, TheGiftOpensWhenItsBarFillsAndPaysNothing) {
     player.TapButton("Gift");
     player.TapButton("Next");
     EXPECT_EQ(StaticData::playerData.coins, coins);
+}
+
+TEST_F(Playthrough, TheNewBoardsResultsShowWhatTheWinBrought) {
+    setup.newLayout = true;
+    Player& player = Start();
+    LaunchToMenu(player, PlayerAt(3));
+    struct Case {
+        Mode mode;
+        Difficulty difficulty;
+        int level, playerLevel;
+        bool rewarded, praise;
+        /// Of the design bar; 0 when it is hidden.
+        int progress;
+        bool bestTime;
+    };
+    constexpr Difficulty kEasy = Difficulty::Easy;
+    for (const Case& c : {Case{Mode::Quest, kEasy, 3, 3, false, false, 3, false},
+                          {Mode::Quest, kEasy, 20, 20, false, true, 10, false},
+                          {Mode::Quest, kEasy, 23, 23, true, true, 3, false},
+                          {Mode::Quest, kEasy, 17, 20, false, true, 2, false},
+                          {Mode::Quest, kEasy, 617, 617, true, true, 2, false},
+                          {Mode::Theme, kEasy, 18, 18, true, true, 3, false},
+                          {Mode::Daily, Difficulty::Hard, 15, 15, false, true, 0, false},
+                          {Mode::Daily, kEasy, 15, 15, false, true, 0, true}}) {
+        SCOPED_TRACE(fmt::format("mode {}, level {}", static_cast<int>(c.mode), c.level));
+        StaticData::playerData.level = c.playerLevel;
+        StaticData::SetLevel(c.level);
+        if (c.mode == Mode::Quest) {
+            OpenQuest(player, c.level);
+        } else {
+            OpenGrid(player, c.mode, c.difficulty);
+        }
+        auto& board = dynamic_cast<GameManagerNewDA&>(OpenBoard());
+        board.Win();
+        player.Wait(5);
+
+        const WinScreen& screen = *board.winScreen;
+        EXPECT_EQ(screen.rewardButton->IsActive(), c.rewarded);
+        EXPECT_EQ(screen.praise->IsActive(), c.praise);
+        EXPECT_EQ(screen.progressContainer->IsActive(), c.progress > 0);
+        if (c.progress > 0) {
+            EXPECT_EQ(screen.progressText->text, fmt::format("{}/10", c.progress));
+        }
+        EXPECT_EQ(screen.timeContainer->IsActive(), c.bestTime);
+    }
 }
 
 TEST_F(Playthrough, TheNewBoardsOwnEntrancesLeaveAShopAndResultsThatWork) {

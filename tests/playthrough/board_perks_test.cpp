@@ -123,7 +123,14 @@ TEST_P(BoardPerks, OnlyAWatchedAdGivesAHint) {
 
 TEST_P(BoardPerks, WithoutAModePerksNeverGoBelowZero) {
     Player& player = Launch({.level = 9});
+    // Past the hand-made levels, which bring their own rows.
+    StaticData::SetLevel(50);
     OpenGrid(player, Mode::None, Difficulty::Pro);
+    // The standard board sizes the grid for 11 rows, but the generator makes those of the difficulty.
+    const Board& board = OpenBoard();
+    EXPECT_EQ(board._Y, 14);
+    EXPECT_EQ(board._Grid.Width(), board._X);
+    EXPECT_EQ(WordSeeker(player).LetterCount(), board._X * board._Y);
     for (const auto& [perk, button] : kPerkButtons) {
         player.TapButton(button);
         EXPECT_EQ(StaticData::playerData.Count(perk), 0);

@@ -8,6 +8,8 @@ namespace {
 TEST(GridGeometry, FillsTheCanvasOrShrinksAHandMadeGridIntoIt) {
     EXPECT_EQ(GridGeometry::Filling(6, StandardGridHeight(6), 787.5f).Size(), Vec2(750, 750));
     EXPECT_EQ(GridGeometry::Filling(14, StandardGridHeight(14), 787.5f).columns, 13);
+    EXPECT_EQ(StandardGridHeight(8), 750);
+    EXPECT_EQ(StandardGridHeight(9), 780);
     EXPECT_EQ(GridGeometry::Fitting(8, 6, 750, 620).Size(), Vec2(600, 450));
 }
 

@@ -49,6 +49,15 @@ void SettleQuest(GridOutcome& outcome) {
     StaticData::SetLevel(level + 1);
 }
 
+void CountThemeWin() {
+    PlayerData& player = StaticData::playerData;
+    const std::string& theme = StaticData::Theme();
+    // A theme's progress stops at its target.
+    if (player.Wins(theme, StaticData::difficulty) < StaticData::victoryTargetPerTheme) {
+        player.AddWin(theme, StaticData::difficulty);
+    }
+}
+
 void SettleDaily(GridOutcome& outcome, float dailyTime) {
     outcome.seconds = RoundToInt(dailyTime);
     const DailyRecord::Outcome record = DailyRecord::RecordTime(StaticData::difficulty, outcome.seconds);
@@ -72,7 +81,7 @@ GridOutcome SettleWonGrid(int wordCount, float dailyTime) {
     }
     switch (StaticData::mode) {
         case Mode::Quest: SettleQuest(outcome); break;
-        case Mode::Theme: StaticData::playerData.AddWin(StaticData::Theme(), StaticData::difficulty); break;
+        case Mode::Theme: CountThemeWin(); break;
         case Mode::Daily: SettleDaily(outcome, dailyTime); break;
         case Mode::Free:
             Ferrow::Analytics::instance->InfinitePuzzleCompletedEvent(ReportedDifficulty(), outcome.coinsWon);

@@ -20,9 +20,12 @@ Vec2 LetterGrid::ToGridSpace(Vec2 screenPoint) const {
 }
 
 void LetterGrid::InitiateGridSize(float height, float canvasWidth) {
+    // A generated grid keeps its columns. They follow from the rows asked for, which without a mode are not
+    // the rows that the generator makes.
+    const bool generated = _board._Grid.Width() > 0;
     const bool handMade = CustomLevelSettings::Instance().ShouldUseCustomLevelForThisLevelModeAndLanguage();
-    _geometry = handMade ? GridGeometry::Fitting(_board._X, _board._Y, height, canvasWidth)
-                         : GridGeometry::Filling(_board._Y, height, canvasWidth);
+    _geometry = handMade || generated ? GridGeometry::Fitting(_board._X, _board._Y, height, canvasWidth)
+                                      : GridGeometry::Filling(_board._Y, height, canvasWidth);
     StaticData::GridX = _board._X = _geometry.columns;
     view.frame->rect.size = _geometry.Size();
     _board.widthHighLight = 0.75f * _geometry.cellSide;

@@ -33,7 +33,8 @@ public:
     std::array<Ref<SceneObject>, 3> Layers() const;
     Vec2 ToGridSpace(Vec2 screenPoint) const;
 
-    /// Sizes the grid for the board's rows. Unless it is hand-made, that settles its columns too.
+    /// Sizes the grid for the board's rows. Before a grid is generated, unless it is hand-made, that settles
+    /// its columns too.
     void InitiateGridSize(float height, float canvasWidth);
     void InitiateGridLetters();
     /// The intro: the picture pops in, and the letters follow diagonal by diagonal. Both stay hidden
