@@ -1,4 +1,5 @@
 #include "sdk/ads/ad_test.h"
+#include "sdk/ads/admob/admob_floor_loader.h"
 #include "sdk/ads/admob/norvik_ad_provider_admob.h"
 #include "sdk/ads/display_rules.h"
 #include "sdk/ads/dynamic_bidding_manager.h"
@@ -64,6 +65,18 @@ TEST_F(AdFrameTest, AFormatWithoutAnOrdinaryUnitIsSkippedAndOneWithoutOtherUnits
     EXPECT_EQ(AmazonStatus::Of(AdKind::Rewarded), "No Ad Unit provided");
     EXPECT_TRUE(run->log.Has("Ad Unit not found: APPLOVIN - BANNER - Amazon:False"));
     EXPECT_TRUE(run->log.Has("⚠️ Banner ID is empty, banner won't be initialized"));
+}
+
+TEST_F(AdFrameTest, AnAdMobFormatWithFloorsButNoDynamicUnitFallsBackToItsOrdinaryUnit) {
+    Prepare(kAdMobWithFloors).Start([](NorvikSdk& sdk) {
+        sdk.data.emplace().adUnits.entries = {
+            {Mediation::ADMOB, AdUnitType::INTERSTITIAL, "", "admob-interstitial"}};
+    });
+    Wait(1);
+    EXPECT_TRUE(dynamic_cast<NorvikInterstitialAdmobDynamicFloor*>(NorvikSdk::NorvikInterstitial()));
+    EXPECT_TRUE(NorvikSdk::IsInterstitialAdReady());
+    EXPECT_EQ(Market().ReportOf("").requests, 1);
+    EXPECT_EQ(Market().ReportOf("admob-interstitial").fills, 1);
 }
 
 TEST_F(AdFrameTest, CappingRunsFromTheLoadAndNeverForMoreThanOneInterval) {

@@ -128,6 +128,20 @@ INSTANTIATE_TEST_SUITE_P(
                     PreBidRow{"DualTrackNoBid", kMaxWithFloors, "error", "amazon_ad_error", kNoBid, kNoBid}),
     kRowName);
 
+class PreBidSizeTest : public AdTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PreBidSizeTest, TheBannerAsksForTheDevicesSizeAndTheRewardedAdForAVideo) {
+    const bool tablet = GetParam();
+    StartAndLoad(kMax, tablet ? R"({"max": {"tablet": true}})" : "{}");
+    const auto bid = [](const char* unit) { return Max().unitParameters[unit]["amazon_ad_response"]; };
+    EXPECT_EQ(bid("max-banner"), tablet ? "max-banner-prebid 728x90" : "max-banner-prebid 320x50");
+    EXPECT_EQ(bid("max-rewarded"), "max-rewarded-prebid 320x480");
+    EXPECT_EQ(bid("max-interstitial"), "max-interstitial-prebid 0x0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, PreBidSizeTest, testing::Bool(),
+                         [](const auto& row) { return row.param ? "Tablet" : "Phone"; });
+
 struct StatesRow {
     const char* name;
     const char* services;
