@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -18,6 +19,11 @@ namespace glimmora {
 namespace {
 
 constexpr std::size_t kLessons = 9;
+
+/// Where to leave a picture of each lesson; null for none.
+const char* ShotsFolder() {
+    return std::getenv("GLIMMORA_SHOTS");
+}
 
 /// The parameter says whether the new layout is on.
 class GuidedTutorial : public Playthrough, public testing::WithParamInterface<bool> {
@@ -79,12 +85,16 @@ TEST_P(GuidedTutorial, LeadsAFirstRunToTheEndAndTheNextStartOpensTheMenu) {
             ForgetEverything();
             setup.language = language;
             setup.screen = screen;
-            PlayOnce([greeting = greeting](Player& player) {
+            PlayOnce([greeting = greeting, language = language, screen = screen](Player& player) {
                 Pupil pupil(player);
                 player.WaitForText(greeting);
                 for (std::size_t lesson = 0; lesson < kLessons; ++lesson) {
                     ASSERT_TRUE(pupil.AwaitLesson());
                     pupil.ExpectAClearPicture();
+                    if (const char* folder = ShotsFolder()) {
+                        player.Shot(fmt::format("{}/lesson_{}_{}_{}_{}.png", folder,
+                                                GetParam() ? "new" : "standard", language, screen.y, lesson));
+                    }
                     pupil.DoAsTold();
                 }
                 ASSERT_FALSE(pupil.AwaitLesson());
