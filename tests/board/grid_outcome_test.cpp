@@ -1,5 +1,6 @@
 #include "board/ending/grid_outcome.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "clients/local/local_clients.h"

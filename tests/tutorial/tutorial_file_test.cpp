@@ -75,8 +75,9 @@ TEST_F(TutorialFile, IsRefusedWithTheFileStepAndFieldNamed) {
         {"{,}", "lessons.json: [json.exception.parse_error"},
     };
     for (const auto& [actions, message] : cases) {
-        EXPECT_THAT([&] { Read(actions); }, testing::ThrowsMessage<ResourceError>(HasSubstr(message)))
-            << actions;
+        // Clang 14 cannot capture a structured binding.
+        const std::string& text = actions;
+        EXPECT_THAT([&] { Read(text); }, testing::ThrowsMessage<ResourceError>(HasSubstr(message))) << text;
     }
 }
 
