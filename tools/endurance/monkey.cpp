@@ -248,6 +248,13 @@ void Monkey::TryToLeave(int attempt) {
     // A tutorial is left by playing it; it also has steps that wait for a tap anywhere.
     if (BoardTakesWords() && (TutorialModel::IsInTutorial() || attempt > kAttemptsBeforeWinning))
         DragManyWords();
+    // The testers' timers open over the top left corner, where the way back often is. A tester drags them
+    // aside.
+    if (const std::optional<Vec2> timers = _game.Locate("AdTimers"); timers && _dice.OneIn(4)) {
+        WatchedGame::Note("drag the timers aside");
+        _game.Drag(*timers, Display::Size() * Vec2(0.5f, 0.5f), 40);
+        return;
+    }
     // Chance alone can wander between the themes and their boards for very long.
     if (!_dice.OneIn(3) && PressesExit()) return;
     switch (_dice.Below(4)) {
