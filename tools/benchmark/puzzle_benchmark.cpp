@@ -14,7 +14,7 @@ void ProGrid(benchmark::State& state, const char* list, const char* category) {
     const WordLists lists = WordLists::Parse(Resources::ReadText(list));
     const std::vector<std::string>& words = *category ? lists._Dictionnary.at(category) : lists._NoCategory;
     int seed = 0;
-    for (auto _ : state)
+    for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's own loop.
         benchmark::DoNotOptimize(WordGridFactorySeeded(++seed).FromWords(words, {13, 14}, 16));
     Figures::CheckIteration("making a grid", 0.2);
 }
@@ -26,7 +26,7 @@ BENCHMARK_CAPTURE(ProGrid, RussianAnyWord, "Words/words_RU.csv", "");
 void ReadLanguage(benchmark::State& state, SystemLanguage language) {
     DictionnaryManager words;
     DictionnaryManager::language = language;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's own loop.
         Language::LoadLanguage();
         words.CreateDictionnary();
     }

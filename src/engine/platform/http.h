@@ -15,11 +15,11 @@ struct HttpRequest {
     /// Only "http" and "https" are spoken, and certificates are always checked.
     std::string url;
     Method method = Method::Get;
+    /// Switch it off when a header holds a secret, which would travel along. Never leads from https to http.
+    bool followRedirects = true;
     std::vector<std::pair<std::string, std::string>> headers;
     /// Seconds of the engine's real time.
     double timeout = 30;
-    /// Switch it off when a header holds a secret, which would travel along. Never leads from https to http.
-    bool followRedirects = true;
     /// A longer body fails the request.
     std::size_t maxBodyBytes = std::size_t{8} << 20;
 };

@@ -27,9 +27,9 @@ HttpRequest RequestFor(std::string_view advertisingId) {
     const Endpoints& endpoints = Clients::Installed().endpoints;
     return {.url = endpoints.device + "/devices/auth/" + Url::EscapeSegment(advertisingId),
             .method = HttpRequest::Method::Head,
+            .followRedirects = false,
             .headers = {{"x-api-key", endpoints.deviceApiKey}},
-            .timeout = kTimeoutSeconds,
-            .followRedirects = false};
+            .timeout = kTimeoutSeconds};
 }
 
 bool IsAllowed(const HttpResponse& response, std::string_view advertisingId) {

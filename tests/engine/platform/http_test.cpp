@@ -23,7 +23,9 @@ TEST_F(HttpTest, SendsTheMethodAndHeadersAndReturnsTheBody) {
     server.Answer({.body = "a,b"});
     EXPECT_EQ(Fetch({server.Address("/sheet?gid=1")}).body, "a,b");
     EXPECT_EQ(Http::SendAndWait({server.Address()}).body, "a,b");
-    EXPECT_TRUE(Fetch({server.Address(), HttpRequest::Method::Head, {{"X-Key", "open"}}}).Succeeded());
+    EXPECT_TRUE(
+        Fetch({.url = server.Address(), .method = HttpRequest::Method::Head, .headers = {{"X-Key", "open"}}})
+            .Succeeded());
 
     const auto requests = server.Requests();
     EXPECT_EQ(requests.front().target, "/sheet?gid=1");
