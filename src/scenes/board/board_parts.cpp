@@ -105,7 +105,7 @@ SceneObject& AddLetterGrid(SceneObject& parent, Board& board, const Place& place
     hand.pivot = {0.35f, 0.94f};
     board.tutorial.view.tutoHand = AddPicture(frame, "Hand", hand, Picture("hand"));
     return frame;
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses the templates moved into the views.
 
 void YieldToCounter(SceneObject& titles, SceneObject& counter, float unit) {
     constexpr float kNarrowestWithRoom = 780;

@@ -38,9 +38,11 @@ void LocalPreloader::Start(const std::string& preloadId, const PreloadConfigurat
         Tell(ad ? PreloadEvent{PreloadEvent::Type::Preloaded, preloadId}
                 : PreloadEvent{PreloadEvent::Type::Failed, preloadId, ErrorOf(AdEventType::LoadFailed)});
     };
-    _preloads[preloadId] = {std::make_unique<AdBuffer>(_backEnd.market, _kind, configuration.adUnitId,
-                                                       configuration.bufferSize, onAnswer),
-                            std::move(listener)};
+    // The listener first: the buffer may answer while it is being made.
+    Preload& preload = _preloads[preloadId];
+    preload.listener = std::move(listener);
+    preload.buffer = std::make_unique<AdBuffer>(_backEnd.market, _kind, configuration.adUnitId,
+                                                configuration.bufferSize, onAnswer);
 }
 
 bool LocalPreloader::IsAdAvailable(const std::string& preloadId) const {
