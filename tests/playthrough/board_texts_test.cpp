@@ -1,4 +1,3 @@
-#include <cstdlib>
 
 #include "board/board.h"
 #include "engine/platform/prefs.h"
@@ -12,11 +11,6 @@ namespace {
 
 using BoardTexts = BoardPlaythrough;
 INSTANTIATE_ON_BOTH_LAYOUTS(BoardTexts);
-
-/// Where to leave a picture of each state; null for none.
-const char* ShotsFolder() {
-    return std::getenv("GLIMMORA_SHOTS");
-}
 
 /// Goes through every state of the board, and checks that the texts of each fit.
 class Tour {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,11 @@
 #include "support/engine_test.h"
 
 namespace glimmora {
+
+/// Where play-throughs that can leave pictures of what they see put them: GLIMMORA_SHOTS, or null for none.
+inline const char* ShotsFolder() {
+    return std::getenv("GLIMMORA_SHOTS");
+}
 
 /// The device and the moment that a run of the game starts on.
 struct GameSetup : DriverOptions {

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -19,11 +18,6 @@ namespace glimmora {
 namespace {
 
 constexpr std::size_t kLessons = 9;
-
-/// Where to leave a picture of each lesson; null for none.
-const char* ShotsFolder() {
-    return std::getenv("GLIMMORA_SHOTS");
-}
 
 /// The parameter says whether the new layout is on.
 class GuidedTutorial : public Playthrough, public testing::WithParamInterface<bool> {
