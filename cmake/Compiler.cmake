@@ -24,7 +24,9 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# lld links the large sanitizer programs in a second. mold (1.10) was faster still, but for some layouts it
+# wrote a read-only-after-relocation range that began on an unmapped page, and the program would not start.
+find_program(LLD ld.lld)
+if(LLD)
+    add_link_options(-fuse-ld=lld)
 endif()
