@@ -212,7 +212,10 @@ TEST_P(EveryLoaderTest, RandomDelaysFailuresAndThreadsLoseNoAnswerAndNoImpressio
         watched += watches && ad->rewarded;
         CloseAd(watches);
     };
-    for (int step = 0; step < 400; ++step) {
+    // The client threads run free, so how many rewarded ads come up in 400 steps varies; play on until a few
+    // have been watched, that the counts below mean something.
+    constexpr int kEnoughWatched = 4;
+    for (int step = 0; step < 400 || (watched < kEnoughWatched && step < 4000); ++step) {
         const int action = Random::Int(0, 4);
         if (action == 0) NorvikSdk::ShowInterstitial("next_level", true);
         if (action == 1) {
@@ -231,7 +234,7 @@ TEST_P(EveryLoaderTest, RandomDelaysFailuresAndThreadsLoseNoAnswerAndNoImpressio
     Wait(1);
 
     EXPECT_THAT(answers, testing::Each(1));
-    EXPECT_GT(watched, 3);
+    EXPECT_GE(watched, kEnoughWatched);
     EXPECT_EQ(rewards, watched);
     std::size_t impressions = 0;
     for (const char* unit : {"banner", "interstitial", "interstitial-floor", "rewarded", "rewarded-floor"}) {
