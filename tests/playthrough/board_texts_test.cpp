@@ -1,4 +1,3 @@
-
 #include "board/board.h"
 #include "engine/platform/prefs.h"
 #include "meta/designs/background.h"
