@@ -1,5 +1,6 @@
 #include "playthrough/playthrough.h"
 
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -114,6 +115,12 @@ void Playthrough::PlayOnce(const std::function<void(Player&)>& play) const {
         Player player(setup);
         play(player);
     });
+}
+
+void Playthrough::PlayUntilKilled(const std::function<void(Player&)>& play) const {
+    // Only ever made in the child, where the kill comes while it still lives.
+    std::optional<Player> player;
+    InOwnProcessUntilKilled([&] { play(player.emplace(setup)); });
 }
 
 }  // namespace glimmora

@@ -71,6 +71,8 @@ protected:
     /// For a case that restarts the game: each call is one run from launch to exit, in a process of its own.
     /// Only the data folder carries over.
     void PlayOnce(const std::function<void(Player&)>& play) const;
+    /// The same, but the run is killed when `play` returns, before the game can end or save anything more.
+    void PlayUntilKilled(const std::function<void(Player&)>& play) const;
 
     TempFolder folder;
     LogRecorder log;

@@ -1,5 +1,6 @@
 #include "support/engine_test.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,22 +70,50 @@ bool TestEngine::RunUntil(const std::function<bool()>& done, double limit) {
     return done();
 }
 
-void InOwnProcess(const std::function<void()>& body) {
+namespace {
+
+int FailedChecks() {
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failed = 0;
+    for (int i = 0; i < result.total_part_count(); ++i) failed += result.GetTestPartResult(i).failed();
+    return failed;
+}
+
+void RunChild(const std::function<void()>& body, bool killed) {
     std::fflush(nullptr);
     const pid_t child = fork();
     ASSERT_NE(child, -1) << std::strerror(errno);
     if (child == 0) {
+        const int failedBefore = FailedChecks();
         try {
             body();
         } catch (...) {
             ADD_FAILURE() << Log::Describe(std::current_exception());
         }
+        std::fflush(nullptr);
+        // A failed check must reach the parent as a failed exit.
+        if (killed && FailedChecks() == failedBefore) raise(SIGKILL);
         // A full exit, so that the leak checker has its say.
         std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_EQ(status, 0) << "The child process failed or crashed; see its output above.";
+    if (killed) {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "The child process failed or crashed; see its output above.";
+    } else {
+        EXPECT_EQ(status, 0) << "The child process failed or crashed; see its output above.";
+    }
+}
+
+}  // namespace
+
+void InOwnProcess(const std::function<void()>& body) {
+    RunChild(body, false);
+}
+
+void InOwnProcessUntilKilled(const std::function<void()>& body) {
+    RunChild(body, true);
 }
 
 }  // namespace glimmora

@@ -68,5 +68,8 @@ protected:
 /// Runs `body` in a child process, with fresh static state: this is how a case restarts the game. A failed
 /// check or a crash in there fails the case. The case itself must not have started an engine or a thread.
 void InOwnProcess(const std::function<void()>& body);
+/// The same, but the child is killed with SIGKILL once `body` has returned, as a phone's system ends an app:
+/// nothing of the end of a run happens, and only what has reached the disk is left.
+void InOwnProcessUntilKilled(const std::function<void()>& body);
 
 }  // namespace glimmora
