@@ -123,11 +123,11 @@ TEST_F(Desktop, KitButtonOpensItsDialogForARealClick) {
 }
 
 TEST_F(Desktop, GameOpensWithoutSoundAndEndsCleanlyOnASignal) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         Process game(Game());
         Operate("");
         game.Signal(signal);
-        EXPECT_EQ(game.Wait(), EXIT_SUCCESS) << game.Errors();
+        EXPECT_EQ(game.Wait(), EXIT_SUCCESS) << strsignal(signal) << ": " << game.Errors();
         EXPECT_THAT(game.Errors(), HasSubstr("without sound"));
     }
 }

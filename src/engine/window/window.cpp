@@ -1,5 +1,7 @@
 #include "engine/window/window.h"
 
+#include <csignal>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -16,6 +18,24 @@ constexpr const char* kIconPath = "Pictures/app_icon.svg";
 constexpr int kIconSize = 128;
 constexpr int kSmallestSide = 160;
 constexpr int kMinimisedFrameRate = 10;
+
+volatile std::sig_atomic_t hungUp = 0;
+
+void NoteHangUp(int /*signal*/) {
+    hungUp = 1;
+}
+
+/// SDL turns only SIGINT and SIGTERM into a quit. Like SDL, this leaves a signal alone that someone else
+/// handles or ignores, as `nohup` does.
+bool CatchHangUp() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return false;
+    hungUp = 0;
+    struct sigaction action {};
+    action.sa_handler = NoteHangUp;
+    sigemptyset(&action.sa_mask);
+    return sigaction(SIGHUP, &action, nullptr) == 0;
+}
 
 void SetIcon(SDL_Window* window) {
     const std::string svg = Resources::ReadText(kIconPath);
@@ -35,9 +55,11 @@ Window::Window(Engine& engine) : _engine(engine), _surface(GlSurface::Kind::Desk
     SDL_ShowWindow(_surface.Handle());
     Host::SetOnDesktop(true);
     Mixer::Open();
+    _catchesHangUp = CatchHangUp();
 }
 
 Window::~Window() {
+    if (_catchesHangUp) std::signal(SIGHUP, SIG_DFL);
     Mixer::Close();
     Host::SetOnDesktop(false);
 }
@@ -45,6 +67,8 @@ Window::~Window() {
 double Window::AwaitFrame() {
     const double seconds = _pacer.Wait(_minimised ? kMinimisedFrameRate : Host::TargetFrameRate());
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    // The terminal that started the game has closed.
+    if (hungUp) Host::Quit();
     KeepScreenAwake();
     return seconds;
 }

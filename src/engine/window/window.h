@@ -15,7 +15,7 @@ struct SDL_WindowEvent;
 namespace glimmora {
 
 /// The device on the desktop: it shows the screen, plays the sound and takes the mouse for a finger.
-/// Closing it, SIGINT and SIGTERM ask the game to quit; minimising it pauses the game.
+/// Closing it, SIGINT, SIGTERM and SIGHUP ask the game to quit; minimising it pauses the game.
 class Window {
 public:
     /// Throws when there is no display or no GL ES 3.
@@ -43,6 +43,7 @@ private:
     FramePacer _pacer;
     std::optional<Pause> _minimised;
     double _lastInputTime = 0;
+    bool _catchesHangUp = false;
 };
 
 }  // namespace glimmora
