@@ -79,7 +79,6 @@ void WheelController::OnFrame() {
 void WheelController::OnDisable() {
     if (std::exchange(_phase, Phase::Idle) == Phase::Idle) return;
     StopSound(Sounds::LuckyWheelSpinning);
-    PayPrize();
 }
 
 void WheelController::SelectWheel(bool premium) {
@@ -141,6 +140,8 @@ void WheelController::TurnWheel() {
     const bool startsAtFullSpeed = Random::Int(0, 3) == 0;
     const int turns = Random::Int(kFewestTurns, kMostTurns + 1);
     _rewardIndex = controlResultReward ? GetRewardIndex() : Random::Int(0, kWheelPieces);
+    // In the frame that spent the spin, so that the two reach the disk together whatever ends the game.
+    PayPrize();
     StartRoutine(TurnRoutine(startAngle, RestAngle() - 360 * static_cast<float>(turns), startsAtFullSpeed));
 }
 
@@ -171,7 +172,7 @@ void WheelController::ShowPrize() {
 void WheelController::ClaimReward() {
     if (_phase != Phase::ShowingPrize) return;
     SetPhase(Phase::Idle);
-    PayPrize();
+    // The counter has shown the coins as they were before the spin until now.
     playerCoins->Render();
 }
 

@@ -12,7 +12,8 @@ namespace glimmora {
 
 /// The lucky wheel's screen: a standard wheel whose spins are counted, and a premium one that pays tenfold.
 /// One spin is under way from its press until its prize is claimed, and until then every other press is
-/// ignored. A screen that closes meanwhile pays the prize as it goes.
+/// ignored. The prize is paid when the spin is spent, so that no end of the game loses it; claiming it only
+/// closes the popup.
 class WheelController : public Component {
 public:
     /// The objects of one of the two wheels.

@@ -124,12 +124,16 @@ TEST_F(LuckyWheel, FurtherPressesSpendAndPayNothing) {
     Wheel().ClaimReward();
     player.WaitForText("YOU WON!");
     pressEverything();
-    EXPECT_EQ(SavedPlayer(), PlayerAt(12));
+    // Paid with the spin, though the counter waits for the claim.
+    const PlayerData paid = WithPrizeAtPointer(PlayerAt(12), Wheel().normalWheel);
+    EXPECT_EQ(SavedPlayer(), paid);
+    EXPECT_EQ(player.TextOf("LuckyWheel/SafeArea/Coins"), std::to_string(PlayerAt(12).coins));
     player.TapButton("Claim");
     Wheel().ClaimReward();
 
     EXPECT_EQ(Prefs::GetInt("used_free_spins_today"), 1);
-    EXPECT_EQ(SavedPlayer(), WithPrizeAtPointer(PlayerAt(12), Wheel().normalWheel));
+    EXPECT_EQ(SavedPlayer(), paid);
+    EXPECT_EQ(player.TextOf("LuckyWheel/SafeArea/Coins"), std::to_string(paid.coins));
 }
 
 TEST_F(LuckyWheel, LeavingTheGameDuringASpinKeepsThePrize) {
@@ -139,6 +143,51 @@ TEST_F(LuckyWheel, LeavingTheGameDuringASpinKeepsThePrize) {
         player.Wait(2);
     });
     PlayOnce([](Player&) { EXPECT_NE(SavedPlayer(), PlayerAt(12)); });
+}
+
+TEST_F(LuckyWheel, AKillDuringASpinLeavesItsPrizePaidOnce) {
+    struct Case {
+        std::string_view button;
+        std::size_t winner;
+        PlayerData paid;
+        std::string_view spinsKey;
+        int spinsAfter;
+    };
+    PlayerData withCoins = PlayerAt(12);
+    withCoins.coins += 250;
+    PlayerData withHints = PlayerAt(12);
+    withHints.hints += 3;
+    for (const Case& spin : {Case{"FreeSpin", 0, withCoins, "used_free_spins_today", 1},
+                             Case{"RewardedSpin", 5, withHints, "rewarded_spin", 2}}) {
+        SCOPED_TRACE(spin.button);
+        const TempFolder data;
+        setup.dataDir = data.Path();
+        const bool isRewarded = spin.button == "RewardedSpin";
+        PlayUntilKilled([&](Player& player) {
+            if (isRewarded) Prefs::SetInt("used_free_spins_today", 1);
+            OpenWheel(player);
+            for (PieceFeatures& piece : Wheel().PiecesOfWheel) piece.rewardChance = 0;
+            Wheel().PiecesOfWheel.at(spin.winner).rewardChance = 1;
+            ASSERT_TRUE(!isRewarded || player.WaitUntil(NorvikSdk::IsRewardedAdReady));
+            player.TapButton(spin.button);
+            if (isRewarded) player.WatchAd();
+            player.Wait(2);
+            ASSERT_FALSE(player.CanPress("CloseWheel"));
+            ASSERT_FALSE(player.FindButton("Collect"));
+        });
+        const auto expectPaidOnce = [&](Player&) {
+            EXPECT_EQ(SavedPlayer(), spin.paid);
+            EXPECT_EQ(Prefs::GetInt(spin.spinsKey), spin.spinsAfter);
+        };
+        PlayOnce([&](Player& player) {
+            expectPaidOnce(player);
+            ASSERT_TRUE(player.WaitUntil([] { return Scenes::ActiveName() == "Menu"; }));
+            player.TapButton("OpenWheel");
+            player.Wait(3);
+            EXPECT_FALSE(player.FindButton("Collect"));
+        });
+        PlayOnce(expectPaidOnce);
+    }
 }
 
 TEST_F(LuckyWheel, PremiumWheelIsOutOfReachAndPaysTenfold) {
