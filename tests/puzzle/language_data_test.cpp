@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/strings.h"
@@ -127,6 +128,16 @@ TEST_P(LanguageData, WordListsKeepTheRules) {
     CheckList("", language == English ? 400 : 250);
 }
 
+TEST_P(LanguageData, DifficultyNamesBeginWithACapital) {
+    // The theme page's tabs show them as they are written, side by side.
+    const Json dictionary = Resources::ReadJson(fmt::format("Texts/{}.json", GetParam().code))["dictionary"];
+    for (const char* key : {"4", "5", "6", "7"}) {
+        const std::string name = dictionary[key];
+        const std::string first = Strings::ToUtf8(Strings::ToUtf16(name).substr(0, 1));
+        EXPECT_EQ(Locale::ToUpper(first, language), first) << name;
+    }
+}
+
 TEST_P(LanguageData, EveryThemeAndQuestLevelGivesAPlayableGrid) {
     StaticData::mode = Mode::Theme;
     for (const std::string& category : words.Categories()) {
@@ -167,6 +178,8 @@ TEST_F(ShippedData, EveryTextTableHasEveryKeyAndCanBeShown) {
             EXPECT_EQ(KeysOf(tables[name]), KeysOf(english[name])) << name;
             for (const std::string text : tables[name]) {
                 EXPECT_FALSE(Strings::IsBlank(text)) << name;
+                // A leading blank pushes a centred label off its centre.
+                EXPECT_EQ(text.find_first_not_of(Strings::kWhiteSpace), 0u) << name << ": \"" << text << '"';
                 EXPECT_TRUE(Font().HasGlyphs(text + Locale::ToUpper(text))) << text;
             }
         }
