@@ -13,4 +13,6 @@ if(GLIMMORA_TESTS)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)
     pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+    # The storage cases make databases of shapes that the engine never writes.
+    pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 endif()

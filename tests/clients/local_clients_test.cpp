@@ -5,6 +5,7 @@
 
 #include "clients/clients.h"
 #include "clients/local/client_thread.h"
+#include "clients/local/local_legacy_preferences.h"
 #include "engine/platform/files.h"
 #include "support/engine_test.h"
 #include "support/outbox.h"
@@ -61,6 +62,28 @@ TEST_F(LocalClientsTest, AnOutboxThatCannotBeWrittenIsReportedOnce) {
     Clients::Analytics().LogEvent("first", {});
     Clients::Analytics().LogEvent("second", {});
     EXPECT_EQ(log.Lines("The analytics outbox cannot be written").size(), 1U);
+}
+
+TEST_F(LocalClientsTest, OldPreferencesBeyondTheirBoundAreNotRead) {
+    Install();
+    const std::string line = "Int session:4\n";
+    for (const std::size_t size :
+         {LocalLegacyPreferences::kMaxBytes, LocalLegacyPreferences::kMaxBytes + 1}) {
+        Files::Replace(folder.Path() / "legacy_preferences.txt",
+                       line + std::string(size - line.size(), '\n'));
+        int values = 0;
+        const auto read = [&] {
+            Clients::LegacyPreferences().GetSharedPreferences({[&](auto...) { ++values; }, [] {}});
+            engine.RunFrames();
+        };
+        if (size > LocalLegacyPreferences::kMaxBytes) {
+            EXPECT_THAT(read, testing::ThrowsMessage<std::system_error>(HasSubstr("legacy_preferences.txt")));
+            EXPECT_EQ(values, 0);
+        } else {
+            read();
+            EXPECT_EQ(values, 1);
+        }
+    }
 }
 
 TEST_F(LocalClientsTest, AnExceptionThatReachesTheEngineIsReportedWithTheCustomKeys) {

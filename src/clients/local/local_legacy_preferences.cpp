@@ -28,7 +28,7 @@ bool LocalLegacyPreferences::CreatePlugin(const std::string& /*className*/) {
 }
 
 void LocalLegacyPreferences::GetSharedPreferences(Receiver receiver) {
-    const std::string text = Files::Read(Host::DataFolder() / _file).value_or("");
+    const std::string text = Files::Read(Host::DataFolder() / _file, kMaxBytes).value_or("");
     _responder.OnMainThread([text, receiver = std::move(receiver)](bool /*success*/) {
         for (const std::string_view line : Strings::Split(text, '\n')) Replay(Strings::Trim(line), receiver);
         receiver.onComplete();

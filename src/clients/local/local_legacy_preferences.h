@@ -9,6 +9,9 @@ namespace glimmora {
 /// "error" there is no plugin.
 class LocalLegacyPreferences : public ILegacyPreferencesClient {
 public:
+    /// Far more than the old preferences ever held; it keeps a wrong file from filling the memory.
+    static constexpr std::size_t kMaxBytes = 1 << 20;
+
     explicit LocalLegacyPreferences(const JsonRecord& section);
 
     bool CreatePlugin(const std::string& className) override;

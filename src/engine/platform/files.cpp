@@ -30,7 +30,7 @@ bool WriteToDisk(const fs::path& file, std::string_view content) {
 
 }  // namespace
 
-std::optional<std::string> Read(const fs::path& file) {
+std::optional<std::string> Read(const fs::path& file, std::size_t maxBytes) {
     const Descriptor input(file, O_RDONLY);
     if (!input.IsOpen()) {
         if (errno == ENOENT) return std::nullopt;
@@ -42,6 +42,10 @@ std::optional<std::string> Read(const fs::path& file) {
     while (const ssize_t count = read(input.Number(), buffer.data(), buffer.size())) {
         if (count < 0 && errno != EINTR) ThrowLastError("read", file);
         if (count > 0) content.append(buffer.data(), static_cast<std::size_t>(count));
+        if (content.size() > maxBytes) {
+            errno = EFBIG;
+            ThrowLastError("read", file);
+        }
     }
     return content;
 }

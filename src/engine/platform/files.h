@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +10,9 @@
 /// in the message.
 namespace glimmora::Files {
 
-/// Empty when there is no such file.
-std::optional<std::string> Read(const std::filesystem::path& file);
+/// Empty when there is no such file. One longer than `maxBytes` is not read, and fails.
+std::optional<std::string> Read(const std::filesystem::path& file,
+                                std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 /// Makes the file and its folders, or replaces it. Whatever happens it holds all of the old content or all
 /// of the new.

@@ -22,6 +22,16 @@ const char* ModeQuery(const std::filesystem::path& file, PrefsDatabase::Access a
                                                              : "?mode=ro&immutable=1";
 }
 
+/// SQLite would wait for ever on a pipe, and cannot use a folder.
+void CheckIsFile(const std::filesystem::path& file) {
+    using enum std::filesystem::file_type;
+    std::error_code failed;  // Opening it then fails as well, and says why.
+    const std::filesystem::file_type type = std::filesystem::status(file, failed).type();
+    if (failed || type == regular || type == not_found) return;
+    const char* kind = type == directory ? "a folder" : type == fifo ? "a pipe" : "a device or a socket";
+    throw PrefsDatabase::Error(std::string("it is ") + kind + ", not a file", true);
+}
+
 void Check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     // Our statements are fixed, so a plain error means that the table is not ours.
@@ -82,6 +92,7 @@ private:
 
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
     : _connection(nullptr, sqlite3_close) {
+    CheckIsFile(file);
     const std::string address = "file:" + Url::Escape(file.string()) + ModeQuery(file, access);
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
@@ -94,6 +105,7 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
     // Otherwise even reading needs an index file, for which a full disk has no room.
     Execute("PRAGMA locking_mode = EXCLUSIVE");
     CheckIntegrity();
+    CheckShape();
     if (access == Access::ReadOnly) return;
 
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
@@ -140,6 +152,23 @@ void PrefsDatabase::Execute(const char* sql) {
 void PrefsDatabase::CheckIntegrity() {
     Statement check(_connection.get(), "PRAGMA quick_check(1)");
     if (!check.Step() || check.Text(0) != "ok") throw Error("it failed its integrity check", true);
+}
+
+/// Saving into a table of another shape fails, or is lost at the next start.
+void PrefsDatabase::CheckShape() {
+    Statement kind(_connection.get(), "SELECT type FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE");
+    if (!kind.Step()) return;  // It is made afresh.
+    // Each column's name, declared type and place in the primary key: as the table is made above.
+    Statement columns(
+        _connection.get(),
+        "SELECT group_concat(name || ':' || type || ':' || pk) FROM pragma_table_xinfo('prefs')");
+    // Replacing the row of one key must not remove those of others.
+    Statement otherKeys(
+        _connection.get(),
+        "SELECT count(*) FROM pragma_index_list('prefs') WHERE \"unique\" AND origin != 'pk'");
+    const bool same = kind.Text(0) == "table" && columns.Step() && columns.Text(0) == "key:TEXT:1,value::0" &&
+                      otherKeys.Step() && otherKeys.Text(0) == "0";
+    if (!same) throw Error("its prefs table has another shape", true);
 }
 
 }  // namespace glimmora

@@ -43,6 +43,7 @@ private:
 
     void Execute(const char* sql);
     void CheckIntegrity();
+    void CheckShape();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };

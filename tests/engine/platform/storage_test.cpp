@@ -2,7 +2,9 @@
 #include <cstdlib>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/platform/files.h"
@@ -121,6 +123,71 @@ TEST_F(Storage, DamagedPrefsAreSetAsideAndTheGameStarts) {
         EXPECT_EQ(Files::Read(data / aside), content);
         EXPECT_TRUE(log.Has(aside));
         const TestEngine engine(data);
+        EXPECT_EQ(Prefs::GetInt("coins"), 3);
+    }
+}
+
+/// A table that reads well but that saving cannot use, or that loses changes at the next start.
+TEST_F(Storage, PrefsTableOfAnotherShapeIsSetAsideAndTheGameStarts) {
+    const std::pair<const char*, const char*> shapes[] = {
+        {"third column",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, changed);"
+         "INSERT INTO prefs VALUES ('coins', 10, 0)"},
+        {"no primary key",
+         "CREATE TABLE prefs (key TEXT NOT NULL, value); INSERT INTO prefs VALUES ('coins', 10)"},
+        {"view",
+         "CREATE TABLE kept (key TEXT PRIMARY KEY, value); INSERT INTO kept VALUES ('coins', 10);"
+         "CREATE VIEW prefs AS SELECT key, value FROM kept"},
+        {"typed value",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID;"
+         "INSERT INTO prefs VALUES ('coins', 10)"},
+        {"unique value",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value UNIQUE) WITHOUT ROWID;"
+         "INSERT INTO prefs VALUES ('coins', 10)"},
+    };
+    for (const auto& [name, sql] : shapes) {
+        SCOPED_TRACE(name);
+        const fs::path here = data / name;
+        fs::create_directories(here);
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((here / "prefs.db").c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(database);
+        sqlite3_close(database);
+        const std::optional<std::string> content = Files::Read(here / "prefs.db");
+        {
+            const TestEngine engine(here);
+            EXPECT_EQ(Prefs::GetInt("coins"), 0);
+            Prefs::SetInt("coins", 3);
+            Prefs::SetInt("level", 3);
+        }
+        EXPECT_TRUE(Files::Read(here / "prefs.db.damaged") == content) << "It is not kept as it was.";
+        EXPECT_TRUE(log.Has((here / "prefs.db.damaged").string()));
+        const TestEngine engine(here);
+        EXPECT_EQ(Prefs::GetInt("coins"), 3);
+        EXPECT_EQ(Prefs::GetInt("level"), 3);
+    }
+}
+
+/// Opening a pipe would wait for a writer for ever.
+TEST_F(Storage, PrefsThatAreNoFileAreSetAsideWithoutWaitingOnThem) {
+    const std::pair<const char*, fs::file_type> cases[] = {{"pipe", fs::file_type::fifo},
+                                                           {"folder", fs::file_type::directory}};
+    for (const auto& [name, type] : cases) {
+        const fs::path here = data / name;
+        fs::create_directories(here);
+        if (type == fs::file_type::fifo) {
+            ASSERT_EQ(mkfifo((here / "prefs.db").c_str(), 0600), 0);
+        } else {
+            fs::create_directory(here / "prefs.db");
+        }
+        {
+            const TestEngine engine(here);
+            Prefs::SetInt("coins", 3);
+        }
+        EXPECT_EQ(fs::symlink_status(here / "prefs.db.damaged").type(), type);
+        EXPECT_TRUE(log.Has((here / "prefs.db.damaged").string()));
+        const TestEngine engine(here);
         EXPECT_EQ(Prefs::GetInt("coins"), 3);
     }
 }

@@ -68,6 +68,20 @@ TEST(VariantSheet, GivesEachNamedColumnItsOwnCells) {
     EXPECT_THAT(sheet.remoteConfigVariants["B"], ElementsAre(Pair("speed", "x,\"y\""), Pair("twice", "b")));
 }
 
+TEST(VariantSheet, MeasuresANameOrACellWithoutItsLineEnd) {
+    const std::string name(VariantSheet::kMaxNameBytes, 'n');
+    const std::string cell(VariantSheet::kMaxCellBytes, 'c');
+    const std::pair<std::string, std::size_t> sheets[] = {
+        {"key," + name + "\r\nspeed,1\r\n", 1},
+        {"key,A\r\nspeed," + cell + "\r\n", 1},
+        {"key," + name + "n\r\nspeed,1\r\n", 0},
+        {"key,A\r\nspeed," + cell + "c\r\n", 0},
+    };
+    for (const auto& [text, variants] : sheets) {
+        EXPECT_EQ(VariantSheet::ParseVariantsCSV(text).availableVariants.size(), variants) << text.size();
+    }
+}
+
 TEST_F(VariantsTest, AnOverrideIsStoredAsItsParametersTypeOrNotAtAll) {
     const RemoteConfigData model({{{{"flag"}}, {{"real"}}, {{"text"}}, {{"count"}}}});
     const std::tuple<const char*, const char*, std::optional<Prefs::Value>> cases[] = {

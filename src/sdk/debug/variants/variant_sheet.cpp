@@ -29,8 +29,9 @@ bool IsWebPage(std::string_view text) {
     return start.starts_with("<!doctype") || start.starts_with("<html");
 }
 
+/// Measured as stored, so without the spaces and the carriage return that a line may end with.
 bool HasLongerCell(std::string_view line, std::size_t bytes) {
-    return std::ranges::any_of(ParseCSVLine(line),
+    return std::ranges::any_of(TrimmedCells(line),
                                [bytes](const std::string& cell) { return cell.size() > bytes; });
 }
 
