@@ -20,6 +20,8 @@ struct Store {
     std::optional<PrefsDatabase> database;
     /// While saving fails: the real time of the next attempt.
     std::optional<double> retryAt;
+    /// Since the store could not be opened or the last save failed.
+    bool failing = false;
 };
 
 Store store;
@@ -71,9 +73,11 @@ void Save() {
         store.changed.clear();
         if (store.retryAt) Log::Warning("Progress is being saved again.");
         store.retryAt.reset();
+        store.failing = false;
     } catch (const PrefsDatabase::Error& error) {
         if (!store.retryAt) Log::Error("Progress cannot be saved for now: {}", error.what());
         store.retryAt = Clock::RealTime() + kRetrySeconds;
+        store.failing = true;
     }
 }
 
@@ -127,6 +131,10 @@ void DeleteAll() {
     store.values.clear();
 }
 
+bool IsSaving() {
+    return !store.failing;
+}
+
 void Open(const std::filesystem::path& folder) {
     store = {};
     const std::filesystem::path file = folder / kFileName;
@@ -134,6 +142,7 @@ void Open(const std::filesystem::path& folder) {
         LoadOrStartAfresh(file);
     } catch (const std::runtime_error& error) {
         Log::Error("Progress cannot be saved to {}: {}", file.string(), error.what());
+        store.failing = true;
         LoadWithoutSaving(file);
     }
 }

@@ -27,6 +27,9 @@ void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 void DeleteAll();
 
+/// False from a failed attempt to reach the disk until one works: meanwhile the changes live only in memory.
+bool IsSaving();
+
 /// For the frame cycle.
 void Open(const std::filesystem::path& folder);
 void Commit();

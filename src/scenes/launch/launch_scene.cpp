@@ -6,6 +6,7 @@
 #include "meta/audio/audio_manager.h"
 #include "meta/launch/app_launch_init.h"
 #include "meta/launch/meta_lookups.h"
+#include "meta/popups/save_failure_notice.h"
 #include "puzzle/words/dictionnary_manager.h"
 #include "scenes/dialogs/design_catalogue.h"
 #include "scenes/kit/widgets.h"
@@ -42,8 +43,30 @@ void AddAudioManager() {
     audio.musicClips = {Sound("Music1"), Sound("Music2"), Sound("Music3")};
 }
 
+/// Over every scene of the run and the tutorial's mask, under the ads and the console. Touches go through it.
+void AddSaveFailureNotice() {
+    using namespace kit;
+    SceneObject& canvas = AddCanvas("SaveFailureNotice", kSystemDialogOrder);
+    canvas.KeepAcrossLoads();
+    auto& watch = canvas.Add<SaveFailureNotice>();
+    // Under the board's header, clear of its back button and coins.
+    SceneObject& notice =
+        AddSafeArea(canvas).AddChild("Notice", Place::Pinned(Anchor::kTop, {0, -116}, {560, 124}));
+    auto& group = notice.Add<CanvasGroup>();
+    group.blocksTouches = false;
+    notice.SetActive(false);
+    AddCard(notice, "Card", Place::Fill(), 30);
+    Image& badge = AddPanel(notice, "Badge", Place::At(Anchor::kLeft, {64, 4}, {72, 72}), kCoral, kRound);
+    AddPicture(badge.Object(), "Icon", Place::Fill(Insets::All(14)), Icon("info"));
+    Localize(AddParagraph(notice, "Text", Place::Fill({.left = 118, .right = 26, .top = 12, .bottom = 20}),
+                          "", kSmallText),
+             {"Notices", "unsaved_progress"});
+    watch.notice = group;
+}
+
 void AddLastingObjects() {
     ConnectMetaLookups();
+    AddSaveFailureNotice();
     Scenes::Create("DictionnaryManager").Add<DictionnaryManager>();
     AddAudioManager();
     AddTutorialManager();

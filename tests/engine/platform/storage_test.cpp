@@ -1,36 +1,20 @@
-#include <csignal>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace glimmora {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-/// While it lives no file can be written to, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit none{0, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
-private:
-    rlimit _before{};
-};
 
 class Storage : public testing::Test {
 protected:
@@ -62,6 +46,7 @@ protected:
         {
             TestEngine engine(data);
             EXPECT_EQ(Prefs::GetInt("coins"), coins);
+            EXPECT_FALSE(Prefs::IsSaving());
             Prefs::SetInt("coins", 99);
             engine.RunSeconds(5);
             EXPECT_EQ(Prefs::GetInt("coins"), 99);
@@ -199,10 +184,12 @@ TEST_F(Storage, FullDiskIsReportedOnceAndSavingCatchesUp) {
         TestEngine engine(data);
         Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
         engine.RunSeconds(10);
+        EXPECT_FALSE(Prefs::IsSaving());
         full.reset();
         EXPECT_EQ(log.Lines("cannot be saved").size(), 1u);
         engine.RunSeconds(10);
         EXPECT_TRUE(log.Has("saved again"));
+        EXPECT_TRUE(Prefs::IsSaving());
     }
     const TestEngine engine(data);
     EXPECT_EQ(Prefs::GetInt("coins"), 11);
