@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -78,7 +79,17 @@ void LevelRecord<Value>::Load() {
         auto values = json.at("values").get<std::vector<Value>>();
         if constexpr (std::is_same_v<Value, int>) std::ranges::transform(values, values.begin(), SavedCount);
         if (keys.size() != values.size()) throw std::runtime_error("its keys and values differ in number");
-        for (std::size_t i = 0; i < keys.size(); ++i) Put(keys[i], values[i]);
+        // As `Put` does for each, in time that does not grow with the square of the number of levels.
+        std::unordered_map<std::string, std::size_t> places;
+        for (std::size_t i = 0; i < _keys.size(); ++i) places.try_emplace(_keys[i], i);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const auto [place, added] = places.try_emplace(keys[i], _keys.size());
+            if (added) {
+                _keys.push_back(keys[i]);
+                _values.emplace_back();
+            }
+            _values[place->second] = values[i];
+        }
     });
 }
 
