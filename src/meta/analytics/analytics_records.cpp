@@ -9,6 +9,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/parse_json.h"
 #include "engine/base/saved_count.h"
 #include "engine/platform/prefs.h"
 #include "puzzle/state/static_function.h"
@@ -37,7 +38,7 @@ void ReadRecord(std::string_view key, Read read) {
     if (!Prefs::Has(key)) return;
     const std::string text = Prefs::GetString(key);
     try {
-        read(Json::parse(text));
+        read(ParseJson(text));
     } catch (const std::exception& error) {
         Log::Error("The record \"{}\" cannot be read and starts empty: {}", key, error.what());
         StaticFunction::KeepUnreadable(key, text);
