@@ -83,6 +83,20 @@ TEST_F(SavedRecords, EveryUnreadablePlayerIsKeptAndPlayStartsAnew) {
     EXPECT_EQ(Prefs::GetString("playerdata_unreadable_5"), texts.back());
 }
 
+TEST_F(SavedRecords, ANumberInARecordsPlaceIsKeptAsItsText) {
+    Prefs::SetInt("playerdata", 52);
+    Prefs::SetFloat("levelprogression", 0.1f);
+    Prefs::SetInt("dailypuzzledata", -3);
+    LoadPlayerData();
+    LoadDailyPuzzleData();
+
+    EXPECT_EQ(playerData.ToJson(), kNewPlayer);
+    EXPECT_EQ(Prefs::GetString("playerdata_unreadable"), "52");
+    EXPECT_EQ(Prefs::GetString("levelprogression_unreadable"), "0.1");
+    EXPECT_EQ(Prefs::GetString("dailypuzzledata_unreadable"), "-3");
+    EXPECT_THAT(log.Lines("Expected an object but found"), testing::SizeIs(3));
+}
+
 TEST_F(SavedRecords, UnreadableProgressIsKeptOnceAndReportedAtEachLoad) {
     const std::string text = R"({"numberHiddenWords":{"3":1},"foundWords":{"eleven":[0]}})";
     Prefs::SetString("levelprogression", text);

@@ -36,7 +36,7 @@ constexpr std::string_view kUserDataKey = "ferrowdata";
 template <class Read>
 void ReadRecord(std::string_view key, Read read) {
     if (!Prefs::Has(key)) return;
-    const std::string text = Prefs::GetString(key);
+    const std::string text = StaticFunction::StoredText(key);
     try {
         read(ParseJson(text));
     } catch (const std::exception& error) {
