@@ -20,7 +20,18 @@ public:
         if (!Prefs::Has(_key)) return std::nullopt;
         const std::string text = StoredText(_key);
         try {
-            return Record::FromJson(text);
+            if constexpr (requires(std::string cut) { Record::FromJson(text, cut); }) {
+                std::string cut;
+                Record record = Record::FromJson(text, cut);
+                if (!cut.empty()) {
+                    Log::Error("The record \"{}\" is read only in part, and its text is kept aside: {}", _key,
+                               cut);
+                    KeepUnreadable(_key, text);
+                }
+                return record;
+            } else {
+                return Record::FromJson(text);
+            }
         } catch (const std::exception&) {
             Log::Error(_complaint);
             Log::Error(Log::Describe(std::current_exception()));
