@@ -17,11 +17,13 @@ Json ReadOverrides(const std::filesystem::path& file) {
     const std::optional<std::string> text = Files::Read(file);
     if (!text) throw failure("does not exist.");
     try {
-        Json overrides = Json::parse(*text);
+        Json overrides = ParseJson(*text);
         if (!overrides.is_object()) throw failure("does not hold a JSON object.");
         return overrides;
     } catch (const Json::exception& error) {
         throw failure(fmt::format("is not JSON: {}", DescribeJsonError(error)));
+    } catch (const std::invalid_argument& error) {
+        throw failure(fmt::format("is not JSON: {}", error.what()));
     }
 }
 

@@ -91,6 +91,7 @@ TEST_F(StudioAnalytics, UnreadableRecordsAreReportedAndStartEmpty) {
     EXPECT_EQ(Prefs::GetString("levelAttempts"), R"({"keys":["1"],"values":[1]})");
     EXPECT_EQ(Prefs::GetString("levelAttempts_unreadable"), R"({"keys":["1","2"],"values":[3]})");
     EXPECT_EQ(Prefs::GetString("bonusUsedPerLevel_unreadable"), R"({"keys":["1"],"values":["many"]})");
+    EXPECT_EQ(Prefs::GetString("bonusUsedByTypePerLevel_unreadable"), "5");
 }
 
 TEST_F(StudioAnalytics, FirstRemoteConfigurationCountsAndABadNumberKeepsItsDefault) {

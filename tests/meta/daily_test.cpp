@@ -29,7 +29,7 @@ protected:
 
 TEST_F(DailyRecordTest, KeepsWhatIsValidOfTodaysRecordAndNothingOfAnotherDays) {
     const struct {
-        const char* stored;
+        std::string stored;
         bool newDay;
         std::array<int, 3> best;
         /// Empty for one that is drawn.
@@ -44,9 +44,13 @@ TEST_F(DailyRecordTest, KeepsWhatIsValidOfTodaysRecordAndNothingOfAnotherDays) {
         {R"({"dateKey":"03022026","best":[65,0,0],"category":"cars"})", true, {}},
         {R"({"dateKey":"03012026","be)", true, {}},
         {"[]", true, {}},
+        // The member after the deep one would make the library copy it, by recursion.
+        {R"({"best":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"category":"cars"})",
+         true,
+         {}},
     };
     for (const auto& expected : cases) {
-        SCOPED_TRACE(expected.stored);
+        SCOPED_TRACE(expected.stored.substr(0, 80));
         Prefs::SetString("dailypuzzledata", expected.stored);
         EXPECT_EQ(DailyRecord::GetTodayScore(), expected.newDay);
 

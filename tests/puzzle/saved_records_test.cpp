@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/platform/prefs.h"
 #include "puzzle/puzzle_test.h"
 #include "puzzle/state/static_data.h"
@@ -81,6 +83,41 @@ TEST_F(SavedRecords, EveryUnreadablePlayerIsKeptAndPlayStartsAnew) {
     EXPECT_EQ(log.Lines("Error parsing player data").size(), texts.size());
     EXPECT_EQ(Prefs::GetString("playerdata_unreadable"), texts.front());
     EXPECT_EQ(Prefs::GetString("playerdata_unreadable_5"), texts.back());
+}
+
+TEST_F(SavedRecords, ANumberInARecordsPlaceIsKeptAsItsText) {
+    Prefs::SetInt("playerdata", 52);
+    Prefs::SetFloat("levelprogression", 0.1f);
+    Prefs::SetInt("dailypuzzledata", -3);
+    LoadPlayerData();
+    LoadDailyPuzzleData();
+
+    EXPECT_EQ(playerData.ToJson(), kNewPlayer);
+    EXPECT_EQ(Prefs::GetString("playerdata_unreadable"), "52");
+    EXPECT_EQ(Prefs::GetString("levelprogression_unreadable"), "0.1");
+    EXPECT_EQ(Prefs::GetString("dailypuzzledata_unreadable"), "-3");
+    EXPECT_THAT(log.Lines("Expected an object but found"), testing::SizeIs(3));
+}
+
+TEST_F(SavedRecords, AnEndlessThemeListIsCutAndTheWholeKeptAside) {
+    std::string themes;
+    for (int i = 0; i < 100'000; ++i) themes += fmt::format(R"("theme{}",)", i);
+    themes.pop_back();
+    const std::string text = fmt::format(
+        R"({{"level":7,"coins":40,"winPerTheme_Keys":[{}],"winPerThemeEasy_Values":[0,2]}})", themes);
+    Prefs::SetString("playerdata", text);
+    LoadPlayerData();
+
+    EXPECT_EQ(playerData.level, 7);
+    EXPECT_EQ(playerData.coins, 40);
+    ASSERT_EQ(playerData.winPerTheme_Keys.size(), PlayerData::kMaxThemes);
+    EXPECT_EQ(playerData.winPerTheme_Keys.back(), fmt::format("theme{}", PlayerData::kMaxThemes - 1));
+    EXPECT_EQ(playerData.winPerThemePro_Values.size(), PlayerData::kMaxThemes);
+    EXPECT_EQ(playerData.Wins("theme1", Difficulty::Easy), 2);
+    EXPECT_EQ(Prefs::GetString("playerdata_unreadable"), text);
+    EXPECT_TRUE(
+        log.Has(R"(The record "playerdata" is read only in part, and its text is kept aside: it lists )"
+                "100000 themes, and only the first 1000 count"));
 }
 
 TEST_F(SavedRecords, UnreadableProgressIsKeptOnceAndReportedAtEachLoad) {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/prefs.h"
@@ -60,6 +61,33 @@ TEST_F(NotificationsTest, ADamagedListOrARefusedPermissionStopsNothing) {
     run.engine.RunSeconds(1);
     EXPECT_EQ(run.log.Lines("Local Notification scheduled for").size(), 2U);
     EXPECT_TRUE(ReadOutbox("notifications", "schedule").empty());
+}
+
+TEST_F(NotificationsTest, TheStoredListIsReadWholeOrRefusedWhenNestedTooDeeply) {
+    const auto launch = [](SdkRun& run, const std::string& stored) {
+        Prefs::SetString("Glimmora_notif_identifiers", stored);
+        run.Start();
+        Manager::UnlockNotification();
+        const Manager manager(AddHost());
+        run.engine.RunSeconds(1);
+    };
+    constexpr const char* kServices = R"({"notifications": {"opened_by": 99999}})";
+    std::string wide = "[";
+    for (int id = 0; id < 100'000; ++id) wide += fmt::format(R"({{"Identifier":"n{}","Id":{}}},)", id, id);
+    wide.back() = ']';
+    RunOnce(kServices, [&](SdkRun& run) {
+        launch(run, wide);
+        EXPECT_EQ(ReadOutbox("analytics", "comeback_from_notif").at(0)["parameters"]["notif identifier"],
+                  "n99999");
+    });
+    const std::string deep =
+        R"([{"Identifier":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"Id":99999}])";
+    RunOnce(kServices, [&](SdkRun& run) {
+        launch(run, deep);
+        EXPECT_TRUE(
+            run.log.Has("The stored notifications cannot be read: The JSON text is nested too deeply"));
+        EXPECT_EQ(ReadOutbox("analytics", "comeback_from_notif").size(), 1U);
+    });
 }
 
 }  // namespace

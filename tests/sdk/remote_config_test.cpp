@@ -133,6 +133,21 @@ TEST_F(RemoteConfigTest, EndlessNestingIsRefusedInTheAnswerAndInsideAParameter) 
     EXPECT_EQ(config->bannerRefreshViewDataContainer.value().adsBufferSize, 4);
 }
 
+TEST_F(RemoteConfigTest, AWideAnswerIsReadAtEveryStart) {
+    // 1.2 MB, as the parameters of a hundred thousand experiments.
+    std::string answer = R"({"capping": 7)";
+    for (int i = 0; i < 100'000; ++i) answer += fmt::format(R"(,"t{}":{})", i, i % 2);
+    answer += '}';
+    server.Answer({.body = answer});
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(config->Capping(), 7);
+
+    server.Answer({.body = R"({"capping": 8})"});
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(config->Capping(), 7);
+    EXPECT_EQ(server.Requests().size(), 1U);
+}
+
 TEST_F(RemoteConfigTest, FramesGoOnWhileTheServerHangsAndTheFetchEndsAfterTenSeconds) {
     server.Answer({.hang = true});
     const Task<bool> start = Begin();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/parse_json.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/host.h"
@@ -14,7 +15,7 @@ Json ReadOutbox(std::string_view client, std::string_view name) {
     Json records = Json::array();
     for (const std::string_view line : Strings::Split(text, '\n')) {
         if (line.empty()) continue;
-        Json record = Json::parse(line);
+        Json record = ParseJson(line);
         if (name.empty() || record.at("name") == name) records.push_back(std::move(record));
     }
     return records;

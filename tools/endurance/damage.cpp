@@ -1,8 +1,11 @@
 #include "endurance/damage.h"
 
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/base/parse_json.h"
 
 namespace glimmora::Damage {
 namespace {
@@ -22,6 +25,45 @@ Json OddValue(Dice& dice) {
     if (dice.OneIn(2)) return OddInteger(dice);
     return Json::parse(dice.OneOf({"null", "true", "[]", "{}", "[[]]", "[null]", "0.5", "1e-30", "1e38",
                                    "-1e300", "4294967296", "9223372036854775807"}));
+}
+
+std::string Repeated(std::string_view piece, std::size_t count) {
+    std::string text;
+    text.reserve(piece.size() * count);
+    for (std::size_t i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+/// Items or members "0", "1", ..., which also read as the levels and seeds that records are keyed by.
+std::string Wide(Dice& dice) {
+    constexpr int kWidth = 100'000;
+    const std::size_t shape = dice.Below(3);
+    std::string text(1, shape == 0 ? '{' : '[');
+    for (int i = 0; i < kWidth; ++i) {
+        if (i > 0) text += ',';
+        const std::string number = std::to_string(i);
+        text += shape == 0 ? '"' + number + "\":1" : shape == 1 ? number : '"' + number + '"';
+    }
+    return text + (shape == 0 ? '}' : ']');
+}
+
+std::string Enormous(Dice& dice) {
+    // Just past what the game reads, and as deep as a record of 200 KB can be.
+    const std::size_t depth = dice.OneOf<std::size_t>({65, 100'000});
+    switch (dice.Below(4)) {
+        case 0: return Repeated("[", depth) + Repeated("]", depth);
+        case 1: return Repeated(R"({"a":)", depth) + "0" + Repeated("}", depth);
+        case 2: return Repeated(R"({"a":1,"b":[)", depth) + Repeated("]}", depth);
+        default: return Wide(dice);
+    }
+}
+
+std::optional<Json> TryParse(const std::string& text) {
+    try {
+        return ParseJson(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void Strike(std::string& text, Dice& dice) {
@@ -59,10 +101,25 @@ std::string Bytes(std::string text, Dice& dice) {
 }
 
 std::string Text(const std::string& text, Dice& dice) {
-    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!value.is_structured() || dice.OneIn(5)) return Bytes(text, dice);
-    for (int blows = dice.OneOf({1, 1, 2, 4}); blows > 0; --blows) Value(value, dice);
-    return Dump(value);
+    std::optional<Json> value = TryParse(text);
+    if (!value || !value->is_structured() || dice.OneIn(5)) return Bytes(text, dice);
+    if (dice.OneIn(4)) return Swollen(std::move(*value), dice);
+    for (int blows = dice.OneOf({1, 1, 2, 4}); blows > 0; --blows) Value(*value, dice);
+    return Dump(*value);
+}
+
+std::string Swollen(Json value, Dice& dice) {
+    const std::string mark = "\x01swollen\x01";
+    Json* slot = &value;
+    while (slot->is_structured() && !slot->empty() && !dice.OneIn(3)) {
+        slot = &*std::next(slot->begin(), static_cast<std::ptrdiff_t>(dice.Below(slot->size())));
+    }
+    *slot = mark;
+    std::string enormous = Enormous(dice);
+    if (dice.OneIn(3)) enormous = Dump(enormous);
+    std::string text = Dump(value);
+    const std::string quoted = Dump(mark);
+    return text.replace(text.find(quoted), quoted.size(), enormous);
 }
 
 void Value(Json& value, Dice& dice) {

@@ -12,6 +12,10 @@ namespace glimmora::Damage {
 std::string Bytes(std::string text, Dice& dice);
 /// Mostly keeps a JSON text well formed and changes its values, which reaches past the parser.
 std::string Text(const std::string& text, Dice& dice);
+/// The text of `value` with the whole or one value inside replaced by one nested far too deeply or far too
+/// wide, or by a string that holds such a text. The tool could not hold that as a value: the library recurses
+/// over depth.
+std::string Swollen(Json value, Dice& dice);
 /// Replaces, removes or repeats one of the values inside, or the whole.
 void Value(Json& value, Dice& dice);
 

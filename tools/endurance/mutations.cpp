@@ -1,5 +1,7 @@
 #include "endurance/mutations.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "endurance/damage.h"
@@ -127,6 +129,11 @@ void SavedRecords(Circumstances circumstances, Dice& dice) {
     } else {
         DamagePreferences(file, dice);
     }
+    if (dice.OneIn(3)) {
+        const fs::path store = circumstances.DataFolder() / "norvik_sdk_saved_data.data";
+        WatchedGame::Note("damage " + store.string());
+        Files::Replace(store, Damage::Text(Files::Read(store).value_or(R"({"key":1})"), dice));
+    }
     WatchedGame game(circumstances);
     Exercise(game, dice);
 }
@@ -157,9 +164,22 @@ void RemoteValues(Circumstances circumstances, Dice& dice) {
     values.update(circumstances.RemoteValues());
     for (int blows = dice.Between(1, 6); blows > 0; --blows) Damage::Value(dice.Among(values), dice);
     circumstances.RemoteValues() = values;
+    // An answer nested too deeply or too wide comes from a server, as the tool can hold it only as text.
+    std::optional<LoopbackServer> server;
+    if (dice.OneIn(3)) {
+        const std::string answer = Damage::Swollen(values, dice);
+        WatchedGame::Note(fmt::format("damage the remote answer: {}", answer).substr(0, 500));
+        server.emplace().Answer({.body = answer});
+        circumstances.services["remote_config"]["url"] = server->Address("/config");
+    }
 
     WatchedGame game(circumstances);
     SaveAnyGame(dice);
+    if (server) {
+        // The answer comes in the frame after the request, so that the round replays.
+        game.WaitUntil([] { return Http::InFlight() > 0; });
+        Http::WaitForAnswers();
+    }
     Exercise(game, dice);
 }
 

@@ -4,14 +4,23 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/base/parse_json.h"
 #include "engine/platform/prefs.h"
 
 namespace glimmora {
 
 /// The JSON object that a local client keeps in a preference; an empty one when it is missing or damaged.
 inline Json LoadStoredObject(std::string_view key) {
-    Json stored = Json::parse(Prefs::GetString(key), nullptr, /*allow_exceptions=*/false);
-    return stored.is_object() ? std::move(stored) : Json::object();
+    if (!Prefs::Has(key)) return Json::object();
+    try {
+        Json stored = ParseJson(Prefs::GetString(key));
+        if (stored.is_object()) return stored;
+        Log::Warning("The stored \"{}\" is ignored: it is no JSON object", key);
+    } catch (const std::exception& error) {
+        Log::Warning("The stored \"{}\" is ignored: {}", key, DescribeJsonError(error));
+    }
+    return Json::object();
 }
 
 inline void StoreObject(std::string_view key, const Json& object) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/json.h"
+#include "engine/base/parse_json.h"
 
 namespace glimmora {
 
@@ -31,7 +32,7 @@ public:
     template <class T, class Value = Json>
     T GetDataOfType(const std::string& key) const {
         const Value& data = GetData(key);
-        return data.is_string() ? Value::parse(GetString(key)).template get<T>() : data.template get<T>();
+        return data.is_string() ? Value(ParseJson(GetString(key))).template get<T>() : data.template get<T>();
     }
 
     /// Numbers, booleans and texts convert into one another. A real becomes the nearest integer.

@@ -4,6 +4,7 @@
 
 #include "core/storage/precondition.h"
 #include "engine/base/log.h"
+#include "engine/base/parse_json.h"
 #include "engine/platform/files.h"
 #include "engine/platform/host.h"
 
@@ -29,7 +30,7 @@ DataManagerImpl::~DataManagerImpl() = default;
 
 void DataManagerImpl::Load() {
     try {
-        Json content = Json::parse(Files::Read(_path).value_or(""));
+        Json content = ParseJson(Files::Read(_path).value_or(""));
         if (!content.is_object()) throw std::runtime_error("it holds no JSON object");
         *_datas = std::move(content);
         Log::Info("File loaded at {}", _path.string());

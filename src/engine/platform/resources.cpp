@@ -58,10 +58,12 @@ std::string ReadText(std::string_view path) {
 
 Json ReadJson(std::string_view path) {
     try {
-        return Json::parse(ReadText(path));
+        return ParseJson(ReadText(path));
     } catch (const Json::exception& error) {
         throw ResourceError(
             fmt::format("The resource \"{}\" is not JSON: {}", path, DescribeJsonError(error)));
+    } catch (const std::invalid_argument& error) {
+        throw ResourceError(fmt::format("The resource \"{}\" is not JSON: {}", path, error.what()));
     }
 }
 

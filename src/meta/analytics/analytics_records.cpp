@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/clock.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/parse_json.h"
 #include "engine/base/saved_count.h"
 #include "engine/platform/prefs.h"
 #include "puzzle/state/static_function.h"
@@ -34,9 +36,9 @@ constexpr std::string_view kUserDataKey = "ferrowdata";
 template <class Read>
 void ReadRecord(std::string_view key, Read read) {
     if (!Prefs::Has(key)) return;
-    const std::string text = Prefs::GetString(key);
+    const std::string text = StaticFunction::StoredText(key);
     try {
-        read(Json::parse(text));
+        read(ParseJson(text));
     } catch (const std::exception& error) {
         Log::Error("The record \"{}\" cannot be read and starts empty: {}", key, error.what());
         StaticFunction::KeepUnreadable(key, text);
@@ -78,7 +80,17 @@ void LevelRecord<Value>::Load() {
         auto values = json.at("values").get<std::vector<Value>>();
         if constexpr (std::is_same_v<Value, int>) std::ranges::transform(values, values.begin(), SavedCount);
         if (keys.size() != values.size()) throw std::runtime_error("its keys and values differ in number");
-        for (std::size_t i = 0; i < keys.size(); ++i) Put(keys[i], values[i]);
+        // As `Put` does for each, in time that does not grow with the square of the number of levels.
+        std::unordered_map<std::string, std::size_t> places;
+        for (std::size_t i = 0; i < _keys.size(); ++i) places.try_emplace(_keys[i], i);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const auto [place, added] = places.try_emplace(keys[i], _keys.size());
+            if (added) {
+                _keys.push_back(keys[i]);
+                _values.emplace_back();
+            }
+            _values[place->second] = values[i];
+        }
     });
 }
 

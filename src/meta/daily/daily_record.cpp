@@ -8,6 +8,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/json.h"
+#include "engine/base/parse_json.h"
 #include "engine/base/random.h"
 #include "engine/platform/prefs.h"
 #include "puzzle/state/static_data.h"
@@ -33,7 +34,12 @@ std::string RandomCategory() {
 /// The members of a stored record that make sense, whatever is wrong with the others.
 DailyPuzzleData Salvage(const std::string& text) {
     DailyPuzzleData record;
-    Json json = Json::parse(text, nullptr, false);
+    Json json;
+    try {
+        json = ParseJson(text);
+    } catch (const std::exception&) {
+        return record;
+    }
     if (!json.is_object()) return record;
     if (json["dateKey"].is_string()) record.dateKey = json["dateKey"];
     if (json["category"].is_string()) record.category = json["category"];

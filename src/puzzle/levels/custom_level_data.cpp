@@ -4,11 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
+#include "engine/base/parse_json.h"
 
 namespace glimmora {
 
 CustomLevelData CustomLevelData::FromJson(std::string_view text) {
-    const Json json = Json::parse(text);
+    const Json json = ParseJson(text);
     CustomLevelData level;
     json.at("rows").get_to(level.rows);
     json.at("cols").get_to(level.cols);

@@ -1,6 +1,6 @@
 #include "puzzle/state/level_progression_data.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include <fmt/core.h>
 
@@ -23,8 +23,10 @@ Json ToObject(const std::map<int, T>& values) {
 
 void LevelProgressionData::AddFoundWords(int seed, std::span<const int> wordIndices) {
     std::vector<int>& found = foundWords[seed];
+    // A set, for a stored list may be long.
+    std::unordered_set<int> known(found.begin(), found.end());
     for (const int index : wordIndices) {
-        if (std::find(found.begin(), found.end(), index) == found.end()) found.push_back(index);
+        if (known.insert(index).second) found.push_back(index);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/base/saved_count.h"
 #include "puzzle/state/record_reader.h"
 
@@ -80,12 +82,21 @@ std::string PlayerData::ToJson() const {
 }
 
 PlayerData PlayerData::FromJson(std::string_view text) {
+    std::string cut;
+    return FromJson(text, cut);
+}
+
+PlayerData PlayerData::FromJson(std::string_view text, std::string& cut) {
     const RecordReader reader(text);
     PlayerData record;
     ForEachMember(record, [&](const char* name, auto& value) {
         reader.Read(name, value);
         KeepInRange(value);
     });
+    if (const std::size_t themes = record.winPerTheme_Keys.size(); themes > kMaxThemes) {
+        cut = fmt::format("it lists {} themes, and only the first {} count", themes, kMaxThemes);
+        record.winPerTheme_Keys.resize(kMaxThemes);
+    }
     AlignWinLists(record);
     return record;
 }

@@ -35,9 +35,14 @@ struct PlayerData {
     int Wins(std::string_view theme, Difficulty difficulty) const;
     void AddWin(std::string_view theme, Difficulty difficulty);
 
+    /// Far more themes than the game has. The menu looks each one up in the list, so a longer one is cut.
+    static constexpr std::size_t kMaxThemes = 1000;
+
     std::string ToJson() const;
     /// Missing members stay 0 or empty, and absurd counts are cut. Throws for a text that is no such record.
     static PlayerData FromJson(std::string_view text);
+    /// Also says in `cut` what was left out, if anything.
+    static PlayerData FromJson(std::string_view text, std::string& cut);
 
     bool operator==(const PlayerData&) const = default;
 };

@@ -5,11 +5,12 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/parse_json.h"
 #include "engine/base/strings.h"
 
 namespace glimmora {
 
-RecordReader::RecordReader(std::string_view text) : _record(Json::parse(text)) {
+RecordReader::RecordReader(std::string_view text) : _record(ParseJson(text)) {
     Expect(_record.is_object(), "an object", _record);
 }
 

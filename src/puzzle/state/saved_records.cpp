@@ -1,4 +1,5 @@
 #include <optional>
+#include <variant>
 
 #include "engine/base/log.h"
 #include "engine/platform/prefs.h"
@@ -17,9 +18,20 @@ public:
     std::optional<Record> Load() {
         _loaded = true;
         if (!Prefs::Has(_key)) return std::nullopt;
-        const std::string text = Prefs::GetString(_key);
+        const std::string text = StoredText(_key);
         try {
-            return Record::FromJson(text);
+            if constexpr (requires(std::string cut) { Record::FromJson(text, cut); }) {
+                std::string cut;
+                Record record = Record::FromJson(text, cut);
+                if (!cut.empty()) {
+                    Log::Error("The record \"{}\" is read only in part, and its text is kept aside: {}", _key,
+                               cut);
+                    KeepUnreadable(_key, text);
+                }
+                return record;
+            } else {
+                return Record::FromJson(text);
+            }
         } catch (const std::exception&) {
             Log::Error(_complaint);
             Log::Error(Log::Describe(std::current_exception()));
@@ -63,6 +75,12 @@ void KeepUnreadable(std::string_view key, const std::string& text) {
         spare = fmt::format("{}_unreadable_{}", key, copy);
     }
     Prefs::SetString(spare, text);
+}
+
+std::string StoredText(std::string_view key) {
+    const std::optional<Prefs::Value> stored = Prefs::Get(key);
+    if (!stored) return {};
+    return std::visit([](const auto& value) { return fmt::format("{}", value); }, *stored);
 }
 
 void LoadPlayerData() {

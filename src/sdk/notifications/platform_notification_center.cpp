@@ -7,6 +7,7 @@
 #include "clients/notification_client.h"
 #include "engine/base/json_record.h"
 #include "engine/base/log.h"
+#include "engine/base/parse_json.h"
 #include "engine/platform/host.h"
 #include "engine/platform/prefs.h"
 
@@ -26,7 +27,7 @@ std::string IdentifiersKey() {
 
 std::optional<std::string> FindStoredIdentifier(int id) {
     try {
-        for (const Json& entry : Json::parse(Prefs::GetString(IdentifiersKey(), "[]"))) {
+        for (const Json& entry : ParseJson(Prefs::GetString(IdentifiersKey(), "[]"))) {
             const JsonRecord record(entry);
             if (record.Get<int>(kIdMember) == id) return record.Get<std::string>(kIdentifierMember);
         }

@@ -55,14 +55,17 @@ TEST_F(DataManagerTest, ConvertsValuesOrRefuses) {
 }
 
 TEST_F(DataManagerTest, AnUnreadableFileIsSetAside) {
-    for (const std::string content : {"", "[1]", R"({"cut": )"}) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& content : {std::string(), std::string("[1]"), std::string(R"({"cut": )"),
+                                       R"({"deep":)" + deep + R"(,"key":0})"}) {
         const std::string name = std::to_string(content.size());
         Files::Replace(folder.Path() / (name + ".data"), content);
         DataManagerImpl(name).SetInt("key", 1);
         EXPECT_EQ(Files::Read(folder.Path() / (name + ".data.damaged")), content);
         EXPECT_EQ(DataManagerImpl(name).GetInt("key"), 1);
     }
-    EXPECT_EQ(log.Lines("was set aside").size(), 3U);
+    EXPECT_EQ(log.Lines("was set aside").size(), 4U);
+    EXPECT_TRUE(log.Has("The JSON text is nested too deeply"));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/scenes.h"
+#include "meta/analytics/analytics.h"
 #include "playthrough/playthrough.h"
 #include "puzzle/state/static_data.h"
 #include "puzzle/words/dictionnary_manager.h"
@@ -87,6 +90,72 @@ TEST_F(Launch, StoredLanguageCountsOnlyForTesters) {
                       isTester ? SystemLanguage::German : SystemLanguage::English);
         });
     }
+}
+
+/// The records that a launch reads, which are kept aside when unreadable, and the other JSON that it reads.
+constexpr const char* kRecordKeys[] = {"playerdata",    "levelprogression",  "ferrowdata",
+                                       "levelAttempts", "bonusUsedPerLevel", "bonusUsedByTypePerLevel"};
+constexpr const char* kLocalClientKeys[] = {"local.user_properties", "local.remote_config.fetched",
+                                            "local.remote_config.active"};
+constexpr const char* kSdkFile = "norvik_sdk_saved_data.data";
+
+/// 100,000 items, "0" to "99999" as `item` writes them, joined by commas.
+std::string Items(const std::function<std::string(int)>& item) {
+    std::string text;
+    for (int i = 0; i < 100'000; ++i) text += (i > 0 ? "," : "") + item(i);
+    return text;
+}
+
+/// An object of `members` and of 100,000 more that the game does not read.
+std::string Widened(std::string_view members) {
+    const std::string more = Items([](int i) { return fmt::format(R"("x{}":0)", i); });
+    return members.empty() ? fmt::format("{{{}}}", more) : fmt::format("{{{},{}}}", members, more);
+}
+
+TEST_F(Launch, GoesOnOverStoredJsonNestedTooDeeply) {
+    // The member after the deep one would make the library copy it, by recursion.
+    const std::string deep =
+        R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"b":1})";
+    Player& player = Start();
+    for (const char* key : kRecordKeys) Prefs::SetString(key, deep);
+    for (const char* key : kLocalClientKeys) Prefs::SetString(key, deep);
+    Files::Replace(setup.DataFolder() / kSdkFile, deep);
+
+    player.WaitForScene("Board2");
+    for (const char* key : kRecordKeys)
+        EXPECT_EQ(Prefs::GetString(fmt::format("{}_unreadable", key)), deep) << key;
+    EXPECT_EQ(Files::Read(setup.DataFolder() / (std::string(kSdkFile) + ".damaged")), deep);
+}
+
+TEST_F(Launch, ReadsWideStoredJsonWhole) {
+    const auto number = [](int i) { return std::to_string(i); };
+    const auto text = [](int i) { return fmt::format(R"("{}")", i); };
+    setup.services = R"({"outbox": {"max_bytes": 100000000}})";
+    Player& player = Start();
+    Prefs::SetString("playerdata", Widened(R"("level":9,"coins":1234)"));
+    TutorialModel::SetTutorialFinished(kFtue);
+    Prefs::SetString("levelprogression",
+                     fmt::format(R"({{"numberHiddenWords":{{{}}},"foundWords":{{"9":[{}]}}}})",
+                                 Items([](int i) { return fmt::format(R"("{}":3)", i); }), Items(number)));
+    Prefs::SetString("dailypuzzledata", Widened(R"("dateKey":"03012026","best":[41,0,0],"category":"cars")"));
+    Prefs::SetString("ferrowdata", Widened(R"("installDate":"2025-01-02","sessionCount":4)"));
+    Prefs::SetString("levelAttempts",
+                     fmt::format(R"({{"keys":[{}],"values":[{}]}})", Items(text), Items(number)));
+    Prefs::SetString("bonusUsedPerLevel", Widened(R"("keys":["7"],"values":[1])"));
+    Prefs::SetString("bonusUsedByTypePerLevel", Widened(R"("keys":["7"],"values":[{"hint":1}])"));
+    for (const char* key : kLocalClientKeys) Prefs::SetString(key, Widened(""));
+    Files::Replace(setup.DataFolder() / kSdkFile, Widened(""));
+
+    player.WaitForScene("Menu");
+    EXPECT_EQ(StaticData::playerData.coins, 1234);
+    EXPECT_EQ(StaticData::levelProgression.numberHiddenWords.at(99'999), 3);
+    EXPECT_EQ(StaticData::levelProgression.foundWords.at(9).size(), 100'000U);
+    EXPECT_EQ(StaticData::dailyPuzzleData.best[0], 41);
+    EXPECT_EQ(Prefs::GetString("ferrowdata"), R"({"installDate":"2025-01-02","sessionCount":5})");
+    EXPECT_EQ(Ferrow::Analytics::instance->GetLevelAttempts("99999"), 99'999);
+    EXPECT_GT(player.Outbox("analytics").back()["user_properties"].size(), 100'000U);
+    for (const char* key : kRecordKeys) EXPECT_FALSE(Prefs::Has(fmt::format("{}_unreadable", key))) << key;
+    EXPECT_FALSE(std::filesystem::exists(setup.DataFolder() / (std::string(kSdkFile) + ".damaged")));
 }
 
 }  // namespace
