@@ -1,16 +1,28 @@
 #include "meta/popups/save_failure_notice.h"
 
+#include <algorithm>
+
 #include "engine/animation/tweens.h"
 #include "engine/base/clock.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 
 namespace glimmora {
+
+void SaveFailureNotice::OnStart() {
+    if (dismiss)
+        dismiss->clicked.Subscribe(*this, [this] {
+            if (_phase == Phase::Telling) Hide();
+        });
+}
 
 void SaveFailureNotice::OnFrame() {
     switch (_phase) {
         case Phase::Watching:
-            if (!Prefs::IsSaving()) Show();
+            if (!Prefs::IsSaving() &&
+                std::ranges::find(quietScenes, Scenes::ActiveName()) == quietScenes.end())
+                Show();
             break;
         case Phase::Telling:
             if (Prefs::IsSaving() || Clock::GameTime() >= _hideAt) Hide();

@@ -43,17 +43,18 @@ void AddAudioManager() {
     audio.musicClips = {Sound("Music1"), Sound("Music2"), Sound("Music3")};
 }
 
-/// Over every scene of the run and the tutorial's mask, under the ads and the console. Touches go through it.
+/// Over every scene of the run and the tutorial's mask, under the ads and the console.
 void AddSaveFailureNotice() {
     using namespace kit;
     SceneObject& canvas = AddCanvas("SaveFailureNotice", kSystemDialogOrder);
     canvas.KeepAcrossLoads();
     auto& watch = canvas.Add<SaveFailureNotice>();
+    watch.quietScenes = {"Splash", "Launch"};
     // Under the board's header, clear of its back button and coins.
     SceneObject& notice =
         AddSafeArea(canvas).AddChild("Notice", Place::Pinned(Anchor::kTop, {0, -116}, {560, 124}));
     auto& group = notice.Add<CanvasGroup>();
-    group.blocksTouches = false;
+    watch.dismiss = notice.Add<Button>();
     notice.SetActive(false);
     AddCard(notice, "Card", Place::Fill(), 30);
     Image& badge = AddPanel(notice, "Badge", Place::At(Anchor::kLeft, {64, 4}, {72, 72}), kCoral, kRound);

@@ -3,6 +3,7 @@
 #include "engine/localization/string_tables.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/system_language.h"
+#include "engine/scene/scenes.h"
 #include "playthrough/playthrough.h"
 #include "puzzle/state/player_data.h"
 #include "puzzle/words/dictionnary_manager.h"
@@ -34,7 +35,7 @@ protected:
     static void Change() { Prefs::SetInt("changes", Prefs::GetInt("changes") + 1); }
 };
 
-TEST_F(SaveFailure, IsToldOnceAndPlayGoesOnUnderIt) {
+TEST_F(SaveFailure, IsToldOnceAndPutAwayByATap) {
     Player& player = StartOnABoard();
     EXPECT_FALSE(Told(player));
 
@@ -43,13 +44,17 @@ TEST_F(SaveFailure, IsToldOnceAndPlayGoesOnUnderIt) {
     player.Wait(0.5);
     ASSERT_TRUE(Told(player));
     player.ExpectTextsFit();
-    EXPECT_TRUE(player.CanPress("HintButton"));
+
+    // A tap on it puts it away and spends none of the perks under it, which are then in reach.
+    EXPECT_FALSE(player.CanPress("HintButton"));
+    player.TapButton("Notice");
+    player.Wait(0.5);
+    EXPECT_FALSE(Told(player));
+    EXPECT_EQ(PlayerData::FromJson(Prefs::GetString("playerdata")).hints, 2);
     player.TapButton("HintButton");
     EXPECT_EQ(PlayerData::FromJson(Prefs::GetString("playerdata")).hints, 1);
 
-    // It goes by itself, and saving that goes on failing is not told again.
-    player.Wait(7);
-    EXPECT_FALSE(Told(player));
+    // Saving that goes on failing is not told again.
     for (int attempt = 0; attempt < 4; ++attempt) {
         Change();
         player.Wait(3);
@@ -68,6 +73,17 @@ TEST_F(SaveFailure, IsToldOnceAndPlayGoesOnUnderIt) {
     EXPECT_FALSE(Told(player));
 }
 
+TEST_F(SaveFailure, GoesByItself) {
+    Player& player = StartOnABoard();
+    const FullDisk full;
+    Change();
+    player.Wait(5);
+    ASSERT_TRUE(Told(player));
+    player.Wait(2);
+    EXPECT_FALSE(Told(player));
+    EXPECT_TRUE(player.CanPress("HintButton"));
+}
+
 TEST_F(SaveFailure, GoesAsSoonAsSavingWorksAgain) {
     Player& player = StartOnABoard();
     std::optional<FullDisk> full(std::in_place);
@@ -79,6 +95,24 @@ TEST_F(SaveFailure, GoesAsSoonAsSavingWorksAgain) {
     player.Wait(3);
     EXPECT_TRUE(Prefs::IsSaving());
     EXPECT_FALSE(Told(player));
+}
+
+TEST_F(SaveFailure, WaitsForTheLoadingScreenToEnd) {
+    setup.services = R"({"analytics": {"delay": 7}})";
+    Player& player = Start();
+    const FullDisk full;
+    Prefs::SetString("playerdata", PlayerData{.level = 9}.ToJson());
+    TutorialModel::SetTutorialFinished(kFtue);
+    ASSERT_TRUE(player.WaitUntil([] { return !Prefs::IsSaving(); }));
+    // Longer than the notice would stay up.
+    for (int second = 0; second < 8; ++second) {
+        ASSERT_NE(Scenes::ActiveName(), "Menu");
+        EXPECT_FALSE(Told(player));
+        player.Wait(1);
+    }
+    player.WaitForScene("Menu");
+    player.Wait(0.5);
+    EXPECT_TRUE(Told(player));
 }
 
 TEST_F(SaveFailure, IsToldInEveryLanguageOverTheTutorial) {
