@@ -30,8 +30,8 @@ bool QuitsGame(const ScreenItem& button) {
     return IsInScene("Menu") && button.path.find("Quit") != std::string::npos && button.IsNamed("Confirm");
 }
 
-bool IsCheat(const ScreenItem& button) {
-    return button.path.starts_with("DebugOptions/");
+bool IsCheat(const ScreenItem& item) {
+    return item.path.starts_with("DebugOptions/");
 }
 
 bool IsExit(const ScreenItem& item) {
@@ -61,6 +61,8 @@ void Monkey::Act() {
                                         {&Monkey::LeaveAndReturn, 8, 8},    {&Monkey::ChangeClock, 4, 4},
                                         {&Monkey::KnockForConsole, 1, 2}};
 
+    // Whatever is on the screen now, a tap anywhere may reach as well as a press.
+    _hasMetCheats |= std::ranges::any_of(ScreenItems(), IsCheat);
     const bool onBoard = BoardTakesWords();
     int draw = _dice.Between(0, 999);
     for (const Habit& habit : kHabits) {
@@ -188,7 +190,6 @@ std::optional<ScreenItem> Monkey::ChooseButton() {
         return !item.pressable.value_or(false) || (QuitsGame(item) && !mayQuit);
     });
     if (buttons.empty()) return std::nullopt;
-    _hasMetCheats |= std::ranges::any_of(buttons, IsCheat);
     const ScreenItem& one = _dice.Among(buttons);
     const ScreenItem& other = _dice.Among(buttons);
     const auto presses = [this](const ScreenItem& button) {

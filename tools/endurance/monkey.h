@@ -56,6 +56,7 @@ private:
     WatchedGame& _game;
     Dice _dice;
     std::map<std::string, int> _presses;
+    /// The testers' cheats have been on the screen: they may have won the grid that a tutorial waits on.
     bool _hasMetCheats = false;
 };
 
