@@ -20,8 +20,6 @@ struct Store {
     std::optional<PrefsDatabase> database;
     /// While saving fails: the real time of the next attempt.
     std::optional<double> retryAt;
-    /// Since the store could not be opened or the last save failed.
-    bool failing = false;
 };
 
 Store store;
@@ -73,11 +71,9 @@ void Save() {
         store.changed.clear();
         if (store.retryAt) Log::Warning("Progress is being saved again.");
         store.retryAt.reset();
-        store.failing = false;
     } catch (const PrefsDatabase::Error& error) {
         if (!store.retryAt) Log::Error("Progress cannot be saved for now: {}", error.what());
         store.retryAt = Clock::RealTime() + kRetrySeconds;
-        store.failing = true;
     }
 }
 
@@ -132,7 +128,7 @@ void DeleteAll() {
 }
 
 bool IsSaving() {
-    return !store.failing;
+    return store.database && !store.retryAt;
 }
 
 void Open(const std::filesystem::path& folder) {
@@ -142,7 +138,6 @@ void Open(const std::filesystem::path& folder) {
         LoadOrStartAfresh(file);
     } catch (const std::runtime_error& error) {
         Log::Error("Progress cannot be saved to {}: {}", file.string(), error.what());
-        store.failing = true;
         LoadWithoutSaving(file);
     }
 }
