@@ -30,6 +30,9 @@ DataManagerImpl::~DataManagerImpl() = default;
 
 void DataManagerImpl::Load() {
     try {
+        // Reading a pipe would wait for ever.
+        if (std::filesystem::status(_path).type() != std::filesystem::file_type::regular)
+            throw std::runtime_error("it is not a file");
         Json content = ParseJson(Files::Read(_path).value_or(""));
         if (!content.is_object()) throw std::runtime_error("it holds no JSON object");
         *_datas = std::move(content);

@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -15,6 +16,14 @@ namespace fs = std::filesystem;
     const int error = errno;
     throw std::system_error(error, std::generic_category(),
                             std::string("Cannot ") + action + " " + file.string());
+}
+
+/// Whatever is there by that name, a broken link included. When it cannot be told, renaming fails and says
+/// why.
+bool IsThere(const fs::path& name) {
+    std::error_code unknown;
+    const fs::file_type type = fs::symlink_status(name, unknown).type();
+    return type != fs::file_type::not_found && type != fs::file_type::none;
 }
 
 bool WriteToDisk(const fs::path& file, std::string_view content) {
@@ -63,11 +72,23 @@ void Replace(const fs::path& file, std::string_view content) {
     ThrowLastError("write", file);
 }
 
-fs::path SetAside(const fs::path& file) {
+fs::path SetAside(const fs::path& file, std::span<const std::string_view> companionSuffixes) {
+    const auto companion = [](fs::path name, std::string_view suffix) { return name += suffix; };
+    const auto taken = [&](const fs::path& name) {
+        return IsThere(name) || std::ranges::any_of(companionSuffixes, [&](std::string_view suffix) {
+                   return IsThere(companion(name, suffix));
+               });
+    };
     const std::string stem = file.string() + ".damaged";
     fs::path aside = stem;
-    for (int number = 2; fs::exists(aside); ++number) aside = stem + "-" + std::to_string(number);
-    if (rename(file.c_str(), aside.c_str()) != 0) ThrowLastError("set aside", file);
+    for (int number = 2; taken(aside); ++number) aside = stem + "-" + std::to_string(number);
+    if ((companionSuffixes.empty() || IsThere(file)) && rename(file.c_str(), aside.c_str()) != 0)
+        ThrowLastError("set aside", file);
+    for (const std::string_view suffix : companionSuffixes) {
+        const fs::path from = companion(file, suffix);
+        if (IsThere(from) && rename(from.c_str(), companion(aside, suffix).c_str()) != 0)
+            ThrowLastError("set aside", from);
+    }
     return aside;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ std::optional<std::string> Read(const std::filesystem::path& file,
 void Replace(const std::filesystem::path& file, std::string_view content);
 
 /// Renames a file that cannot be used to "<name>.damaged", numbered when that is taken, and returns that.
-std::filesystem::path SetAside(const std::filesystem::path& file);
+/// Each of its companions "<name><suffix>" that is there goes along as "<new name><suffix>"; with companions
+/// the file itself may be missing.
+std::filesystem::path SetAside(const std::filesystem::path& file,
+                               std::span<const std::string_view> companionSuffixes = {});
 
 }  // namespace glimmora::Files

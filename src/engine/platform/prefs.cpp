@@ -37,6 +37,19 @@ void Set(std::string_view key, Value value) {
     store.changed.emplace(key);
 }
 
+void Save() {
+    if (!store.database || store.changed.empty()) return;
+    try {
+        store.database->Save(store.values, store.changed);
+        store.changed.clear();
+        if (store.retryAt) Log::Warning("Progress is being saved again.");
+        store.retryAt.reset();
+    } catch (const PrefsDatabase::Error& error) {
+        if (!store.retryAt) Log::Error("Progress cannot be saved for now: {}", error.what());
+        store.retryAt = Clock::RealTime() + kRetrySeconds;
+    }
+}
+
 void Load(const std::filesystem::path& file) {
     PrefsDatabase database(file, Access::ReadWrite);
     store.values = database.Load();
@@ -49,9 +62,21 @@ void LoadOrStartAfresh(const std::filesystem::path& file) {
     } catch (const PrefsDatabase::Error& error) {
         if (!error.damaged) throw;
         const std::filesystem::path aside = PrefsDatabase::SetAside(file);
-        Log::Error("The preferences are damaged ({}). They are kept as {}, and the game starts afresh.",
-                   error.what(), aside.string());
+        if (error.readable.empty()) {
+            Log::Error("The preferences are damaged ({}). They are kept as {}, and the game starts afresh.",
+                       error.what(), aside.string());
+        } else {
+            Log::Error(
+                "The preferences are damaged ({}). They are kept as {}, and the game goes on with the {} "
+                "that could be read.",
+                error.what(), aside.string(), error.readable.size());
+        }
+        for (const std::string& reason : error.unreadable)
+            Log::Error("Not carried into the fresh store: {}", reason);
         Load(file);
+        for (const auto& [key, value] : error.readable) Set(key, value);
+        // At once, since a run that ends early would otherwise leave a new player behind.
+        Save();
     }
 }
 
@@ -61,19 +86,6 @@ void LoadWithoutSaving(const std::filesystem::path& file) {
         store.values = PrefsDatabase(file, Access::ReadOnly).Load();
     } catch (const PrefsDatabase::Error& error) {
         Log::Error("The preferences cannot be read either: {}", error.what());
-    }
-}
-
-void Save() {
-    if (!store.database || store.changed.empty()) return;
-    try {
-        store.database->Save(store.values, store.changed);
-        store.changed.clear();
-        if (store.retryAt) Log::Warning("Progress is being saved again.");
-        store.retryAt.reset();
-    } catch (const PrefsDatabase::Error& error) {
-        if (!store.retryAt) Log::Error("Progress cannot be saved for now: {}", error.what());
-        store.retryAt = Clock::RealTime() + kRetrySeconds;
     }
 }
 

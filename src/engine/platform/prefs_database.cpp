@@ -1,17 +1,32 @@
 #include "engine/platform/prefs_database.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include <sqlite3.h>
 
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/url.h"
 
 namespace glimmora {
 namespace {
 
-std::filesystem::path JournalOf(std::filesystem::path file) {
-    return file += "-wal";
+/// The files that SQLite may open beside the store: the rollback journal, the WAL and its index.
+constexpr std::array<std::string_view, 3> kCompanions = {"-journal", "-wal", "-shm"};
+
+std::filesystem::path CompanionOf(std::filesystem::path file, std::string_view suffix) {
+    return file += suffix;
+}
+
+std::filesystem::path JournalOf(const std::filesystem::path& file) {
+    return CompanionOf(file, "-wal");
 }
 
 const char* ModeQuery(const std::filesystem::path& file, PrefsDatabase::Access access) {
@@ -23,13 +38,21 @@ const char* ModeQuery(const std::filesystem::path& file, PrefsDatabase::Access a
 }
 
 /// SQLite would wait for ever on a pipe, and cannot use a folder.
-void CheckIsFile(const std::filesystem::path& file) {
+void CheckIsFile(const std::filesystem::path& file, const std::string& subject) {
     using enum std::filesystem::file_type;
     std::error_code failed;  // Opening it then fails as well, and says why.
     const std::filesystem::file_type type = std::filesystem::status(file, failed).type();
     if (failed || type == regular || type == not_found) return;
     const char* kind = type == directory ? "a folder" : type == fifo ? "a pipe" : "a device or a socket";
-    throw PrefsDatabase::Error(std::string("it is ") + kind + ", not a file", true);
+    throw PrefsDatabase::Error(subject + " is " + kind + ", not a file", true);
+}
+
+void CheckAreFiles(const std::filesystem::path& file) {
+    CheckIsFile(file, "it");
+    for (const std::string_view suffix : kCompanions) {
+        const std::filesystem::path companion = CompanionOf(file, suffix);
+        CheckIsFile(companion, "its companion " + companion.filename().string());
+    }
 }
 
 void Check(sqlite3* connection, int result) {
@@ -37,6 +60,26 @@ void Check(sqlite3* connection, int result) {
     // Our statements are fixed, so a plain error means that the table is not ours.
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
     throw PrefsDatabase::Error(sqlite3_errmsg(connection), damaged);
+}
+
+/// The preferences hold an int: a wider one is taken as the nearest, and said so, rather than wrapped.
+int ToInt(std::int64_t stored, std::string_view key) {
+    using Limits = std::numeric_limits<int>;
+    const int taken = static_cast<int>(std::clamp<std::int64_t>(stored, Limits::min(), Limits::max()));
+    if (taken != stored)
+        Log::Error("The preference {} holds {}, beyond an integer's range: it is taken as {}.", key, stored,
+                   taken);
+    return taken;
+}
+
+/// A column of text affinity has turned the numbers stored in it into SQLite's text of them.
+std::optional<Prefs::Value> NumberOfText(const std::string& text, std::string_view key) {
+    if (const auto whole = Strings::ParseInt64(text); whole && std::to_string(*whole) == text)
+        return ToInt(*whole, key);
+    const auto real = Strings::ParseReal(text);
+    if (real && text.find('.') != std::string::npos && std::abs(*real) <= std::numeric_limits<float>::max())
+        return static_cast<float>(*real);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -70,9 +113,12 @@ public:
         return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_handle, column))) : "";
     }
 
-    Prefs::Value Value(int column) const {
-        switch (sqlite3_column_type(_handle, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(_handle, column);
+    int Type(int column) const { return sqlite3_column_type(_handle, column); }
+
+    /// `key` names the value in a report.
+    Prefs::Value Value(int column, std::string_view key) const {
+        switch (Type(column)) {
+            case SQLITE_INTEGER: return ToInt(sqlite3_column_int64(_handle, column), key);
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_handle, column));
             case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // SQLite stores it that way.
             default: return Text(column);
@@ -92,7 +138,7 @@ private:
 
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
     : _connection(nullptr, sqlite3_close) {
-    CheckIsFile(file);
+    CheckAreFiles(file);
     const std::string address = "file:" + Url::Escape(file.string()) + ModeQuery(file, access);
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
@@ -116,7 +162,11 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
 PrefsDatabase::Values PrefsDatabase::Load() {
     Values values;
     Statement select(_connection.get(), "SELECT key, value FROM prefs");
-    while (select.Step()) values.emplace(select.Text(0), select.Value(1));
+    while (select.Step()) {
+        std::string key = select.Text(0);
+        Prefs::Value value = select.Value(1, key);
+        values.emplace(std::move(key), std::move(value));
+    }
     return values;
 }
 
@@ -140,9 +190,8 @@ void PrefsDatabase::Save(const Values& values, const Keys& changed) {
 }
 
 std::filesystem::path PrefsDatabase::SetAside(const std::filesystem::path& file) {
-    std::filesystem::path aside = Files::SetAside(file);
-    if (std::filesystem::exists(JournalOf(file))) std::filesystem::rename(JournalOf(file), JournalOf(aside));
-    return aside;
+    // A journal left behind would be taken for the fresh store's own.
+    return Files::SetAside(file, kCompanions);
 }
 
 void PrefsDatabase::Execute(const char* sql) {
@@ -154,10 +203,18 @@ void PrefsDatabase::CheckIntegrity() {
     if (!check.Step() || check.Text(0) != "ok") throw Error("it failed its integrity check", true);
 }
 
-/// Saving into a table of another shape fails, or is lost at the next start.
+/// Saving into a table of another shape fails, or is lost at the next start. Older versions of SQLite know
+/// the schema only as `sqlite_master`.
 void PrefsDatabase::CheckShape() {
-    Statement kind(_connection.get(), "SELECT type FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE");
-    if (!kind.Step()) return;  // It is made afresh.
+    // A trigger, say, could change rows behind the saving's back: nothing but the table and its own key.
+    Statement others(
+        _connection.get(),
+        "SELECT count(*) FROM sqlite_master WHERE NOT (type = 'table' AND name = 'prefs' COLLATE "
+        "NOCASE OR type = 'index' AND tbl_name = 'prefs' COLLATE NOCASE AND sql IS NULL)");
+    const bool alone = others.Step() && others.Text(0) == "0";
+    Statement kind(_connection.get(), "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE");
+    const bool found = kind.Step();
+    if (!found && alone) return;  // It is made afresh.
     // Each column's name, declared type and place in the primary key: as the table is made above.
     Statement columns(
         _connection.get(),
@@ -166,9 +223,49 @@ void PrefsDatabase::CheckShape() {
     Statement otherKeys(
         _connection.get(),
         "SELECT count(*) FROM pragma_index_list('prefs') WHERE \"unique\" AND origin != 'pk'");
-    const bool same = kind.Text(0) == "table" && columns.Step() && columns.Text(0) == "key:TEXT:1,value::0" &&
-                      otherKeys.Step() && otherKeys.Text(0) == "0";
-    if (!same) throw Error("its prefs table has another shape", true);
+    const bool same = alone && found && kind.Text(0) == "table" && columns.Step() &&
+                      columns.Text(0) == "key:TEXT:1,value::0" && otherKeys.Step() &&
+                      otherKeys.Text(0) == "0";
+    if (same) return;
+    Error error("its prefs table has another shape", true);
+    ReadWhatCanBe(error);
+    throw error;
+}
+
+/// Each row whose key is a text and whose value reads, so that the player goes on in a store of our shape.
+void PrefsDatabase::ReadWhatCanBe(Error& error) {
+    try {
+        Statement type(
+            _connection.get(),
+            "SELECT upper(type) FROM pragma_table_xinfo('prefs') WHERE name = 'value' COLLATE NOCASE");
+        const std::string declared = type.Step() ? type.Text(0) : "";
+        // SQLite's rules of affinity, of which only text turns numbers into something else.
+        const bool textAffinity =
+            declared.find("INT") == std::string::npos &&
+            (declared.find("CHAR") != std::string::npos || declared.find("CLOB") != std::string::npos ||
+             declared.find("TEXT") != std::string::npos);
+        Statement select(_connection.get(), "SELECT key, value FROM prefs");
+        while (select.Step()) {
+            if (select.Type(0) != SQLITE_TEXT) {
+                error.unreadable.push_back(select.Type(0) == SQLITE_NULL
+                                               ? "a row without a key"
+                                               : "a key that is no text: " + select.Text(0));
+                continue;
+            }
+            std::string key = select.Text(0);
+            Prefs::Value value = select.Value(1, key);
+            if (const auto* text = std::get_if<std::string>(&value); text && textAffinity) {
+                if (auto number = NumberOfText(*text, key)) value = std::move(*number);
+            }
+            if (error.readable.contains(key)) {
+                error.unreadable.push_back("a second value of " + key);
+                continue;
+            }
+            error.readable.emplace(std::move(key), std::move(value));
+        }
+    } catch (const Error& failed) {
+        error.unreadable.emplace_back(failed.what());
+    }
 }
 
 }  // namespace glimmora

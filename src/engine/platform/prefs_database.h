@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/platform/prefs.h"
 
@@ -26,6 +27,10 @@ public:
 
         /// The content is at fault, rather than the disk or the permissions.
         bool damaged;
+        /// From a store of another shape: the rows that read well, to go on with.
+        Values readable;
+        /// And why the others could not be read.
+        std::vector<std::string> unreadable;
     };
 
     /// Checks the whole file. With write access it is made when missing.
@@ -35,7 +40,7 @@ public:
     /// In one transaction, stores each of the `changed` keys, or removes it when `values` lacks it.
     void Save(const Values& values, const Keys& changed);
 
-    /// Renames the file together with its journal, and returns the new name.
+    /// Renames the file together with the companions that SQLite keeps beside it, and returns the new name.
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 
 private:
@@ -44,6 +49,7 @@ private:
     void Execute(const char* sql);
     void CheckIntegrity();
     void CheckShape();
+    void ReadWhatCanBe(Error& error);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/storage/data_manager_impl.h"
 #include "engine/platform/files.h"
@@ -66,6 +68,24 @@ TEST_F(DataManagerTest, AnUnreadableFileIsSetAside) {
     }
     EXPECT_EQ(log.Lines("was set aside").size(), 4U);
     EXPECT_TRUE(log.Has("The JSON text is nested too deeply"));
+}
+
+/// Reading a pipe would wait for a writer for ever, and hold the start with it.
+TEST(DataManagerFile, APipeIsSetAsideWithoutWaitingOnIt) {
+    const TempFolder folder;
+    ASSERT_EQ(mkfifo((folder.Path() / "store.data").c_str(), 0600), 0);
+    // A read that waits is ended, and so fails the case, rather than holding up the suite.
+    constexpr unsigned kWatchdogSeconds = 60;
+    InOwnProcess([&] {
+        alarm(kWatchdogSeconds);
+        const LogRecorder log;
+        const TestEngine engine(folder.Path());
+        DataManagerImpl("store").SetInt("key", 1);
+        EXPECT_TRUE(log.Has("store.data.damaged"));
+        EXPECT_EQ(std::filesystem::status(folder.Path() / "store.data.damaged").type(),
+                  std::filesystem::file_type::fifo);
+        EXPECT_EQ(DataManagerImpl("store").GetInt("key"), 1);
+    });
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <tuple>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -112,69 +116,166 @@ TEST_F(Storage, DamagedPrefsAreSetAsideAndTheGameStarts) {
     }
 }
 
-/// A table that reads well but that saving cannot use, or that loses changes at the next start.
+/// A table that reads well but that saving cannot use, or that loses changes at the next start. Its rows go
+/// on in a fresh store.
 TEST_F(Storage, PrefsTableOfAnotherShapeIsSetAsideAndTheGameStarts) {
-    const std::pair<const char*, const char*> shapes[] = {
-        {"third column",
-         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, changed);"
-         "INSERT INTO prefs VALUES ('coins', 10, 0)"},
-        {"no primary key",
-         "CREATE TABLE prefs (key TEXT NOT NULL, value); INSERT INTO prefs VALUES ('coins', 10)"},
-        {"view",
-         "CREATE TABLE kept (key TEXT PRIMARY KEY, value); INSERT INTO kept VALUES ('coins', 10);"
-         "CREATE VIEW prefs AS SELECT key, value FROM kept"},
-        {"typed value",
-         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID;"
-         "INSERT INTO prefs VALUES ('coins', 10)"},
-        {"unique value",
-         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value UNIQUE) WITHOUT ROWID;"
-         "INSERT INTO prefs VALUES ('coins', 10)"},
+    const std::string kPlayer = R"({"level":12,"coins":450})";
+    struct Shape {
+        const char* name;
+        const char* schema;
+        /// Where the player's rows are put.
+        const char* table = "prefs";
+        const char* after = "";
+        /// What the start reports as not carried.
+        const char* leftBehind = nullptr;
+        bool carried = true;
     };
-    for (const auto& [name, sql] : shapes) {
-        SCOPED_TRACE(name);
-        const fs::path here = data / name;
+    const char* ours = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+    const Shape shapes[] = {
+        {"third column", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, changed)"},
+        {"no primary key", "CREATE TABLE prefs (key TEXT NOT NULL, value)", "prefs",
+         "INSERT INTO prefs VALUES ('session', 7)", "a second value of session"},
+        {"view",
+         "CREATE TABLE kept (key TEXT PRIMARY KEY, value); CREATE VIEW prefs AS SELECT key, value FROM kept",
+         "kept", "INSERT INTO kept VALUES (NULL, 1)", "a row without a key"},
+        {"typed value", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID"},
+        {"unique value", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value UNIQUE) WITHOUT ROWID"},
+        {"trigger", ours, "prefs",
+         "CREATE TRIGGER lonely AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key != new.key; END"},
+        {"another table", ours, "prefs", "CREATE TABLE notes (text)"},
+        {"another view", ours, "prefs", "CREATE VIEW everything AS SELECT * FROM prefs"},
+        {"another index", ours, "prefs", "CREATE INDEX byValue ON prefs (value)"},
+        {"no prefs table", "CREATE TABLE kept (key TEXT PRIMARY KEY, value)", "kept", "",
+         "no such table: prefs", false},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const fs::path here = data / shape.name;
         fs::create_directories(here);
+        const std::string sql = fmt::format(
+            "{}; INSERT INTO {} (key, value) VALUES ('playerdata', '{}'), "
+            "('session', 5), ('volume', 0.5); {}",
+            shape.schema, shape.table, kPlayer, shape.after);
         sqlite3* database = nullptr;
         ASSERT_EQ(sqlite3_open((here / "prefs.db").c_str(), &database), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(database);
         sqlite3_close(database);
         const std::optional<std::string> content = Files::Read(here / "prefs.db");
+        const auto carried = [&](Prefs::Value value) {
+            return shape.carried ? std::optional(value) : std::nullopt;
+        };
         {
             const TestEngine engine(here);
-            EXPECT_EQ(Prefs::GetInt("coins"), 0);
-            Prefs::SetInt("coins", 3);
-            Prefs::SetInt("level", 3);
+            EXPECT_EQ(Prefs::Get("playerdata"), carried(kPlayer));
+            EXPECT_EQ(Prefs::Get("session"), carried(5));
+            EXPECT_EQ(Prefs::Get("volume"), carried(0.5f));
+            Prefs::SetInt("session", 6);
         }
         EXPECT_TRUE(Files::Read(here / "prefs.db.damaged") == content) << "It is not kept as it was.";
         EXPECT_TRUE(log.Has((here / "prefs.db.damaged").string()));
+        if (shape.leftBehind) {
+            EXPECT_TRUE(log.Has(shape.leftBehind));
+        }
         const TestEngine engine(here);
-        EXPECT_EQ(Prefs::GetInt("coins"), 3);
-        EXPECT_EQ(Prefs::GetInt("level"), 3);
+        EXPECT_EQ(Prefs::Get("playerdata"), carried(kPlayer));
+        EXPECT_EQ(Prefs::GetInt("session"), 6);
     }
 }
 
-/// Opening a pipe would wait for a writer for ever.
+/// Opening a pipe would wait for a writer for ever, whichever of the store's files it stands in for.
 TEST_F(Storage, PrefsThatAreNoFileAreSetAsideWithoutWaitingOnThem) {
-    const std::pair<const char*, fs::file_type> cases[] = {{"pipe", fs::file_type::fifo},
-                                                           {"folder", fs::file_type::directory}};
-    for (const auto& [name, type] : cases) {
-        const fs::path here = data / name;
-        fs::create_directories(here);
-        if (type == fs::file_type::fifo) {
-            ASSERT_EQ(mkfifo((here / "prefs.db").c_str(), 0600), 0);
-        } else {
-            fs::create_directory(here / "prefs.db");
-        }
-        {
+    struct Case {
+        const char* name;
+        const char* entry;
+        fs::file_type type;
+        bool stored;
+    };
+    using enum fs::file_type;
+    const Case cases[] = {
+        {"pipe", "prefs.db", fifo, false},
+        {"folder", "prefs.db", directory, false},
+        {"journal pipe", "prefs.db-journal", fifo, true},
+        {"WAL pipe", "prefs.db-wal", fifo, true},
+        {"WAL index pipe", "prefs.db-shm", fifo, true},
+        {"WAL pipe of no file", "prefs.db-wal", fifo, false},
+    };
+    // A start that waits is ended, and so fails the case, rather than holding up the suite.
+    constexpr unsigned kWatchdogSeconds = 60;
+    InOwnProcess([&] {
+        alarm(kWatchdogSeconds);
+        for (const auto& [name, entry, type, stored] : cases) {
+            SCOPED_TRACE(name);
+            const fs::path here = data / name;
+            fs::create_directories(here);
+            if (stored) {
+                const TestEngine engine(here);
+                Prefs::SetInt("coins", 10);
+            }
+            if (type == fifo) {
+                ASSERT_EQ(mkfifo((here / entry).c_str(), 0600), 0);
+            } else {
+                fs::create_directory(here / entry);
+            }
+            {
+                const TestEngine engine(here);
+                Prefs::SetInt("coins", 3);
+            }
+            const std::string suffix = std::string(entry).substr(std::string_view("prefs.db").size());
+            EXPECT_EQ(fs::symlink_status(here / ("prefs.db.damaged" + suffix)).type(), type);
+            EXPECT_EQ(fs::is_regular_file(here / "prefs.db.damaged"), stored);
+            EXPECT_TRUE(log.Has((here / "prefs.db.damaged").string()));
             const TestEngine engine(here);
-            Prefs::SetInt("coins", 3);
+            EXPECT_EQ(Prefs::GetInt("coins"), 3);
         }
-        EXPECT_EQ(fs::symlink_status(here / "prefs.db.damaged").type(), type);
-        EXPECT_TRUE(log.Has((here / "prefs.db.damaged").string()));
-        const TestEngine engine(here);
-        EXPECT_EQ(Prefs::GetInt("coins"), 3);
+    });
+}
+
+/// The store keeps 64 bits, the preferences an int: a wider value is taken as the nearest and said so,
+/// rather than wrapped, and stays on the disk until the game changes it.
+TEST_F(Storage, WideIntegersAreTakenAsTheNearestAndKeptAsTheyAre) {
+    using Limits = std::numeric_limits<int>;
+    const std::tuple<const char*, std::int64_t, int> cases[] = {
+        {"used_free_spins_today", std::int64_t{1} << 32, Limits::max()},
+        {"session", (std::int64_t{1} << 40) + 7, Limits::max()},
+        {"Tutorial_ftue", -(std::int64_t{1} << 40), Limits::min()},
+        {"narrowest", Limits::min(), Limits::min()},
+    };
+    SaveCoins(10);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "prefs.db").c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(database, "INSERT INTO prefs VALUES (?, ?)", -1, &statement, nullptr),
+              SQLITE_OK);
+    for (const auto& [key, stored, taken] : cases) {
+        sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+        sqlite3_bind_int64(statement, 2, stored);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+        sqlite3_reset(statement);
     }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+
+    for (int start = 0; start < 2; ++start) {
+        TestEngine engine(data);
+        for (const auto& [key, stored, taken] : cases) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(Prefs::Get(key), Prefs::Value(taken));
+            Prefs::SetInt(key, Prefs::GetInt(key));
+            EXPECT_EQ(log.Lines(key).size(), stored == taken ? 0u : start + 1u);
+        }
+        engine.RunFrames();
+    }
+
+    ASSERT_EQ(sqlite3_open((data / "prefs.db").c_str(), &database), SQLITE_OK);
+    for (const auto& [key, stored, taken] : cases) {
+        const std::string sql = fmt::format("SELECT value FROM prefs WHERE key = '{}'", key);
+        ASSERT_EQ(sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int64(statement, 0), stored) << key;
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(database);
 }
 
 TEST_F(Storage, FullDiskIsReportedOnceAndSavingCatchesUp) {
