@@ -20,9 +20,7 @@ Json ReadOverrides(const std::filesystem::path& file) {
         Json overrides = ParseJson(*text);
         if (!overrides.is_object()) throw failure("does not hold a JSON object.");
         return overrides;
-    } catch (const Json::exception& error) {
-        throw failure(fmt::format("is not JSON: {}", DescribeJsonError(error)));
-    } catch (const std::invalid_argument& error) {
+    } catch (const JsonError& error) {
         throw failure(fmt::format("is not JSON: {}", error.what()));
     }
 }

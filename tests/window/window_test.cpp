@@ -1,9 +1,13 @@
 #include "engine/window/window.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "driver/driver.h"
 #include "engine/audio/audio_source.h"
@@ -88,6 +92,43 @@ TEST_F(WindowTest, MouseAndKeyboardReachTheGameThroughTheLetterbox) {
     EXPECT_TRUE(PlayUntil(window, [] { return Input::Raw().wheel < 0; }));
     Operate("key --window 0 Escape");
     EXPECT_TRUE(PlayUntil(window, Input::BackPressed));
+}
+
+TEST_F(WindowTest, AHangUpLeavesOtherThreadsCallsToGoOn) {
+    Window window(engine);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::atomic<pid_t> readerId = 0;
+    ssize_t got = 0;
+    int error = 0;
+    std::thread reader([&] {
+        readerId = static_cast<pid_t>(syscall(SYS_gettid));
+        char byte = 0;
+        got = read(ends[0], &byte, 1);
+        error = errno;
+    });
+    const auto task = [&](std::string_view file) {
+        return Files::Read(fmt::format("/proc/self/task/{}/{}", readerId.load(), file)).value_or("");
+    };
+    // Until the reader waits in its read: the third field of its stat is then S.
+    while (readerId == 0 || task("stat").substr(task("stat").rfind(')') + 2, 1) != "S") {
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(syscall(SYS_tgkill, getpid(), readerId.load(), SIGHUP), 0);
+    // Until the handler has run: the signal is no longer pending on the reader. Data written sooner would
+    // end the read before the signal could break it.
+    const auto isPending = [&] {
+        const std::string status = task("status");
+        const std::size_t at = status.find("\nSigPnd:");
+        return at != std::string::npos && (std::stoull(status.substr(at + 8), nullptr, 16) & 1) != 0;
+    };
+    while (isPending()) std::this_thread::yield();
+    ASSERT_EQ(write(ends[1], "x", 1), 1);
+    reader.join();
+    EXPECT_EQ(got, 1) << strerror(error);
+    EXPECT_TRUE(PlayUntil(window, Host::QuitRequested));
+    close(ends[0]);
+    close(ends[1]);
 }
 
 TEST_F(WindowTest, ShortAndLongClipsAreHeard) {

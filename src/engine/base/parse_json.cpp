@@ -1,6 +1,5 @@
 #include "engine/base/parse_json.h"
 
-#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -11,7 +10,6 @@
 namespace glimmora {
 namespace {
 
-constexpr std::size_t kMaxDepth = 64;
 /// Up to this many members, a key is looked for among them; a wider object gets an index.
 constexpr std::size_t kScannedMembers = 16;
 
@@ -83,7 +81,7 @@ private:
     }
 
     bool Open(Json container) {
-        if (_open.size() == kMaxDepth) throw std::invalid_argument("The JSON text is nested too deeply");
+        if (_open.size() == kMaxJsonDepth) throw JsonError("The JSON text is nested too deeply");
         Json& slot = Slot();
         slot = std::move(container);
         _open.push_back({&slot, {}});
@@ -104,7 +102,11 @@ private:
 
 Json ParseJson(std::string_view text) {
     Builder builder;
-    Json::sax_parse(text, &builder);
+    try {
+        Json::sax_parse(text, &builder);
+    } catch (const Json::exception& error) {
+        throw JsonError(DescribeJsonError(error));
+    }
     return builder.Take();
 }
 

@@ -59,10 +59,7 @@ std::string ReadText(std::string_view path) {
 Json ReadJson(std::string_view path) {
     try {
         return ParseJson(ReadText(path));
-    } catch (const Json::exception& error) {
-        throw ResourceError(
-            fmt::format("The resource \"{}\" is not JSON: {}", path, DescribeJsonError(error)));
-    } catch (const std::invalid_argument& error) {
+    } catch (const JsonError& error) {
         throw ResourceError(fmt::format("The resource \"{}\" is not JSON: {}", path, error.what()));
     }
 }

@@ -33,6 +33,8 @@ bool CatchHangUp() {
     hungUp = 0;
     struct sigaction action {};
     action.sa_handler = NoteHangUp;
+    // Calls under way on other threads, such as a save's write, go on rather than fail with EINTR.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     return sigaction(SIGHUP, &action, nullptr) == 0;
 }

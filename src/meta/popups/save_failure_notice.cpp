@@ -36,6 +36,7 @@ void SaveFailureNotice::Show() {
     _hideAt = Clock::GameTime() + seconds;
     if (!notice) return;
     notice->alpha = 0;
+    notice->blocksTouches = true;
     notice->Object().SetActive(true);
     _fade = Tweens::Fade(*notice, 1, fadeSeconds);
 }
@@ -43,6 +44,8 @@ void SaveFailureNotice::Show() {
 void SaveFailureNotice::Hide() {
     _phase = Phase::Done;
     if (!notice) return;
+    // Put away, it no longer stands between the player and what it covers, though it is still fading.
+    notice->blocksTouches = false;
     _fade.Kill();
     _fade = Tweens::Fade(*notice, 0, fadeSeconds).OnComplete([notice = notice] {
         if (notice) notice->Object().SetActive(false);

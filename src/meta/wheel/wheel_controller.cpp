@@ -123,7 +123,11 @@ void WheelController::TurnWheelRewarded() {
     if (_phase != Phase::Idle || !CanRewardedSpin()) return;
     Log::Info("Turn Wheel Rewarded");
     NorvikSdk::ShowRewarded("luckywheel_rv", false, [wheel = Ref(*this)](bool success) {
-        if (!success || !wheel || !wheel->IsRunning() || wheel->_phase != Phase::Idle) return;
+        // The spins may have run out while the ad played, as when the period ended under it.
+        if (!success || !wheel || !wheel->IsRunning() || wheel->_phase != Phase::Idle ||
+            !wheel->CanRewardedSpin()) {
+            return;
+        }
         wheel->_allowance.SpendRewardedSpin();
         wheel->UpdateSpinButton();
         wheel->TurnWheel();

@@ -41,14 +41,15 @@ TEST(ParseJson, GivesWhatTheLibrarysParserGives) {
     }
 
     for (const char* text : {"", "{", "[1,]", "1 2", R"({"a" 1})", "[1e999]", R"(["\ud800"])"}) {
+        // The library's message, without the piece of the text it quotes.
         std::string expected;
         try {
             expected = Json::parse(text).dump();
         } catch (const Json::exception& error) {
-            expected = error.what();
+            expected = DescribeJsonError(error);
         }
         EXPECT_THAT([&] { (void)ParseJson(text); },
-                    testing::ThrowsMessage<Json::exception>(testing::StrEq(expected)))
+                    testing::ThrowsMessage<JsonError>(testing::StrEq(expected)))
             << text;
     }
 }
@@ -64,8 +65,7 @@ TEST(ParseJson, RefusesNestingPastSixtyFourLevels) {
     for (const std::string& text : deepest) {
         EXPECT_NO_THROW((void)ParseJson(text)) << text;
         EXPECT_THAT([&] { (void)ParseJson("[" + text + "]"); },
-                    testing::ThrowsMessage<std::invalid_argument>(
-                        testing::StrEq("The JSON text is nested too deeply")))
+                    testing::ThrowsMessage<JsonError>(testing::StrEq("The JSON text is nested too deeply")))
             << text;
     }
     // With a member after it, the library would copy the deep one by recursion as the object grows.

@@ -45,14 +45,17 @@ TEST_F(SaveFailure, IsToldOnceAndPutAwayByATap) {
     ASSERT_TRUE(Told(player));
     player.ExpectTextsFit();
 
-    // A tap on it puts it away and spends none of the perks under it, which are then in reach.
+    // A tap on it puts it away and spends none of the perks under it, which are in reach at once, while it
+    // still fades.
     EXPECT_FALSE(player.CanPress("HintButton"));
     player.TapButton("Notice");
-    player.Wait(0.5);
-    EXPECT_FALSE(Told(player));
     EXPECT_EQ(PlayerData::FromJson(Prefs::GetString("playerdata")).hints, 2);
+    ASSERT_TRUE(Told(player));
+    EXPECT_TRUE(player.CanPress("HintButton"));
     player.TapButton("HintButton");
     EXPECT_EQ(PlayerData::FromJson(Prefs::GetString("playerdata")).hints, 1);
+    player.Wait(0.5);
+    EXPECT_FALSE(Told(player));
 
     // Saving that goes on failing is not told again.
     for (int attempt = 0; attempt < 4; ++attempt) {

@@ -108,6 +108,20 @@ TEST_F(LuckyWheel, OnlyAnAdWatchedToItsEndGivesASpin) {
     EXPECT_EQ(Prefs::GetInt("rewarded_spin"), 2);
 }
 
+TEST_F(LuckyWheel, AnAdEndingAfterTheSpinsRanOutGivesNone) {
+    Player& player = Start();
+    Prefs::SetInt("used_free_spins_today", 1);
+    OpenWheel(player);
+    ASSERT_TRUE(player.WaitUntil(NorvikSdk::IsRewardedAdReady));
+    player.TapButton("RewardedSpin");
+    Prefs::SetInt("rewarded_spin", 0);
+    player.WatchAd();
+    player.Wait(7);
+    EXPECT_FALSE(player.FindButton("Collect"));
+    EXPECT_EQ(Prefs::GetInt("rewarded_spin"), 0);
+    EXPECT_EQ(SavedPlayer(), PlayerAt(12));
+}
+
 TEST_F(LuckyWheel, FurtherPressesSpendAndPayNothing) {
     setup.services = R"({"remote_config": {"values": {"free_spin_per_day": 3}}})";
     Player& player = Start();
