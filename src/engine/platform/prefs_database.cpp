@@ -7,7 +7,9 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include "engine/base/log.h"
@@ -37,21 +39,41 @@ const char* ModeQuery(const std::filesystem::path& file, PrefsDatabase::Access a
                                                              : "?mode=ro&immutable=1";
 }
 
-/// SQLite would wait for ever on a pipe, and cannot use a folder.
-void CheckIsFile(const std::filesystem::path& file, const std::string& subject) {
+/// What stands in place of a file that SQLite would wait on for ever (a pipe) or cannot use; null for a file,
+/// or for nothing. When it cannot be told, opening fails as well, and says why.
+const char* OddKind(const std::filesystem::path& file) {
     using enum std::filesystem::file_type;
-    std::error_code failed;  // Opening it then fails as well, and says why.
+    std::error_code failed;
     const std::filesystem::file_type type = std::filesystem::status(file, failed).type();
-    if (failed || type == regular || type == not_found) return;
-    const char* kind = type == directory ? "a folder" : type == fifo ? "a pipe" : "a device or a socket";
-    throw PrefsDatabase::Error(subject + " is " + kind + ", not a file", true);
+    if (failed || type == regular || type == not_found) return nullptr;
+    return type == directory ? "a folder" : type == fifo ? "a pipe" : "a device or a socket";
 }
 
-void CheckAreFiles(const std::filesystem::path& file) {
-    CheckIsFile(file, "it");
+void CheckIsFile(const std::filesystem::path& file, const std::string& subject) {
+    if (const char* kind = OddKind(file)) {
+        throw PrefsDatabase::Error(subject + " is " + kind + ", not a file", true);
+    }
+}
+
+/// Something that is no file, in place of a journal or its index, holds no part of the store: moved out of
+/// the way, it leaves the store to open as it is. A reader, which may not rename, refuses it instead.
+void ClearCompanions(const std::filesystem::path& file, PrefsDatabase::Access access) {
     for (const std::string_view suffix : kCompanions) {
         const std::filesystem::path companion = CompanionOf(file, suffix);
-        CheckIsFile(companion, "its companion " + companion.filename().string());
+        const char* kind = OddKind(companion);
+        if (!kind) continue;
+        const std::string name = companion.filename().string();
+        if (access == PrefsDatabase::Access::ReadOnly) CheckIsFile(companion, "its " + name);
+        try {
+            const std::filesystem::path aside = Files::SetAside(companion);
+            Log::Error(
+                "The preferences' {} is {}, not a file. It is kept as {}, and the preferences are read "
+                "without it.",
+                name, kind, aside.string());
+        } catch (const std::system_error& error) {
+            throw PrefsDatabase::Error(fmt::format("its {} is {}, not a file: {}", name, kind, error.what()),
+                                       false);
+        }
     }
 }
 
@@ -138,7 +160,8 @@ private:
 
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
     : _connection(nullptr, sqlite3_close) {
-    CheckAreFiles(file);
+    CheckIsFile(file, "it");
+    ClearCompanions(file, access);
     const std::string address = "file:" + Url::Escape(file.string()) + ModeQuery(file, access);
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;

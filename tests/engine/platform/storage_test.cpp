@@ -183,7 +183,8 @@ TEST_F(Storage, PrefsTableOfAnotherShapeIsSetAsideAndTheGameStarts) {
     }
 }
 
-/// Opening a pipe would wait for a writer for ever, whichever of the store's files it stands in for.
+/// Opening a pipe would wait for a writer for ever, whichever of the store's files it stands in for. One in
+/// place of a journal or its index holds nothing of the store, which is kept.
 TEST_F(Storage, PrefsThatAreNoFileAreSetAsideWithoutWaitingOnThem) {
     struct Case {
         const char* name;
@@ -196,6 +197,7 @@ TEST_F(Storage, PrefsThatAreNoFileAreSetAsideWithoutWaitingOnThem) {
         {"pipe", "prefs.db", fifo, false},
         {"folder", "prefs.db", directory, false},
         {"journal pipe", "prefs.db-journal", fifo, true},
+        {"journal folder", "prefs.db-journal", directory, true},
         {"WAL pipe", "prefs.db-wal", fifo, true},
         {"WAL index pipe", "prefs.db-shm", fifo, true},
         {"WAL pipe of no file", "prefs.db-wal", fifo, false},
@@ -217,14 +219,16 @@ TEST_F(Storage, PrefsThatAreNoFileAreSetAsideWithoutWaitingOnThem) {
             } else {
                 fs::create_directory(here / entry);
             }
+            const bool isStore = std::string_view(entry) == "prefs.db";
             {
                 const TestEngine engine(here);
+                EXPECT_EQ(Prefs::GetInt("coins"), stored ? 10 : 0);
                 Prefs::SetInt("coins", 3);
             }
-            const std::string suffix = std::string(entry).substr(std::string_view("prefs.db").size());
-            EXPECT_EQ(fs::symlink_status(here / ("prefs.db.damaged" + suffix)).type(), type);
-            EXPECT_EQ(fs::is_regular_file(here / "prefs.db.damaged"), stored);
-            EXPECT_TRUE(log.Has((here / "prefs.db.damaged").string()));
+            const fs::path aside = here / (isStore ? "prefs.db.damaged" : std::string(entry) + ".damaged");
+            EXPECT_EQ(fs::symlink_status(aside).type(), type);
+            EXPECT_EQ(fs::exists(here / "prefs.db.damaged"), isStore);
+            EXPECT_TRUE(log.Has(aside.filename().string()));
             const TestEngine engine(here);
             EXPECT_EQ(Prefs::GetInt("coins"), 3);
         }
