@@ -7,6 +7,7 @@
 #include "clients/local/client_thread.h"
 #include "clients/local/local_legacy_preferences.h"
 #include "engine/platform/files.h"
+#include "engine/platform/prefs.h"
 #include "support/engine_test.h"
 #include "support/outbox.h"
 
@@ -43,6 +44,60 @@ TEST_F(LocalClientsTest, AnEventCarriesItsParametersAndThePropertiesOfEarlierRun
     event.erase("time");
     EXPECT_EQ(event.dump(), R"({"name":"won","parameters":{"text":"a\n�","count":2,"time":1.5},)"
                             R"("user_id":"someone","user_properties":{"Level":"3"}})");
+}
+
+TEST_F(LocalClientsTest, UserPropertiesOutlastTheRunButNotAClearedStore) {
+    Install();
+    Clients::Analytics().SetUserProperty("Level", "3");
+    Clients::Analytics().SetUserProperty("Coins", "10");
+    Clients::Analytics().SetUserProperty("Level", "4");
+    Install();
+    Clients::Analytics().LogEvent("first", {});
+    Clients::Analytics().SetUserProperty("Mode", "daily");
+    Clients::Analytics().LogEvent("second", {});
+    Prefs::DeleteAll();
+    Clients::Analytics().SetUserProperty("Coins", "11");
+    Clients::Analytics().LogEvent("third", {});
+
+    const Json events = ReadOutbox("analytics");
+    ASSERT_EQ(events.size(), 3U);
+    EXPECT_EQ(events[0]["user_properties"].dump(), R"({"Level":"4","Coins":"10"})");
+    EXPECT_EQ(events[1]["user_properties"].dump(), R"({"Level":"4","Coins":"10","Mode":"daily"})");
+    EXPECT_EQ(events[2]["user_properties"].dump(), R"({"Coins":"11"})");
+    EXPECT_EQ(Prefs::GetString("local.user_properties"), R"({"Coins":"11"})");
+}
+
+TEST_F(LocalClientsTest, UnreadableUserPropertiesAreReportedOnce) {
+    Prefs::SetString("local.user_properties", "{broken");
+    Install();
+    Clients::Analytics().LogEvent("first", {});
+    Clients::Analytics().LogEvent("second", {});
+    Clients::Analytics().SetUserProperty("Level", "3");
+
+    EXPECT_EQ(log.Lines(R"(The stored "local.user_properties" is ignored)").size(), 1U);
+    EXPECT_EQ(ReadOutbox("analytics")[1]["user_properties"], Json::object());
+}
+
+TEST_F(LocalClientsTest, FetchedRemoteValuesCountOnceActivatedAlsoAfterARestart) {
+    using namespace std::chrono_literals;
+    struct Case {
+        int sent;
+        bool activated;
+        const char* atStart;
+        const char* atEnd;
+    };
+    // Each a run: the same values count as fresh at the next, however they were activated.
+    const Case cases[] = {{5, true, "", "5"}, {6, false, "5", "5"}, {6, true, "5", "6"}, {6, true, "6", "6"}};
+    for (const auto& [sent, activated, atStart, atEnd] : cases) {
+        Install(fmt::format(R"({{"remote_config": {{"values": {{"capping": {}}}}}}})", sent));
+        IRemoteConfigClient& client = Clients::RemoteConfig();
+        EXPECT_EQ(client.GetValue("capping").text, atStart) << sent << activated;
+        const Task<> fetch = client.Fetch(12h);
+        engine.RunFrames();
+        ASSERT_TRUE(fetch.IsDone());
+        if (activated) client.Activate().Forget();
+        EXPECT_EQ(client.GetValue("capping").text, atEnd) << sent << activated;
+    }
 }
 
 TEST_F(LocalClientsTest, AFullOutboxKeepsItsNewestRecords) {

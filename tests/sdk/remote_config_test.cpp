@@ -2,6 +2,7 @@
 
 #include "clients/clients.h"
 #include "clients/local/local_clients.h"
+#include "engine/base/parse_json.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "engine/platform/prefs.h"
@@ -146,6 +147,50 @@ TEST_F(RemoteConfigTest, AWideAnswerIsReadAtEveryStart) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(config->Capping(), 7);
     EXPECT_EQ(server.Requests().size(), 1U);
+}
+
+TEST_F(RemoteConfigTest, AWideAnswerServesWholeUntilTheNextReplacesIt) {
+    std::string wide = R"({"capping": 7)";
+    for (int i = 0; i < 100'000; ++i) wide += fmt::format(R"(,"t{}":{})", i, i);
+    wide += '}';
+    const auto expectValues = [&](float capping, const char* last, std::size_t requests) {
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(config->Capping(), capping);
+        EXPECT_EQ(Clients::RemoteConfig().GetValue("t99999").text, last);
+        EXPECT_EQ(Clients::RemoteConfig().GetValue("t0").text, *last ? "0" : "");
+        EXPECT_EQ(server.Requests().size(), requests);
+    };
+    server.Answer({.body = wide});
+    expectValues(7, "99999", 1);
+    expectValues(7, "99999", 1);
+    Skip(12h);
+    server.Answer({.body = R"({"capping": 8})"});
+    expectValues(8, "", 2);
+    expectValues(8, "", 2);
+}
+
+TEST_F(RemoteConfigTest, AnAnswerTooDeepToBeStoredIsRefusedAtTheFetch) {
+    ASSERT_TRUE(StartWith({{"capping", 5}}));
+    // The answer's own object is one of the levels.
+    const auto nested = [](std::size_t depth) {
+        return std::string(depth - 1, '[') + "1" + std::string(depth - 1, ']');
+    };
+    const std::pair<std::size_t, bool> cases[] = {{kMaxJsonDepth, false}, {kMaxJsonDepth - 1, true}};
+    for (const auto& [depth, accepted] : cases) {
+        Skip(12h);
+        server.Answer({.body = fmt::format(R"({{"capping": 9, "deep": {}}})", nested(depth))});
+        const LogRecorder lines;
+        EXPECT_EQ(Start(), accepted) << depth;
+        EXPECT_EQ(lines.Has("Fetch failed: The JSON text is nested too deeply"), !accepted) << depth;
+        EXPECT_EQ(config->Capping(), accepted ? 9 : 5) << depth;
+
+        // The next start reads it back, or asks again.
+        const std::size_t requests = server.Requests().size();
+        EXPECT_EQ(Start(), accepted) << depth;
+        EXPECT_EQ(config->Capping(), accepted ? 9 : 5) << depth;
+        EXPECT_EQ(Clients::RemoteConfig().GetValue("deep").text, accepted ? nested(depth) : "") << depth;
+        EXPECT_EQ(server.Requests().size(), requests + (accepted ? 0 : 1)) << depth;
+    }
 }
 
 TEST_F(RemoteConfigTest, FramesGoOnWhileTheServerHangsAndTheFetchEndsAfterTenSeconds) {

@@ -10,10 +10,18 @@ constexpr std::string_view kPropertiesKey = "local.user_properties";
 
 }  // namespace
 
+struct LocalAnalytics::Properties {
+    Json values;
+    /// As stored; none until an event needs it.
+    std::optional<std::string> text;
+};
+
 LocalAnalytics::LocalAnalytics(const JsonRecord& section, Outbox outbox)
     : _responder("analytics", section), _outbox(std::move(outbox)) {
     if (section.Has("instance_id")) _fixedInstanceId = section.Get<std::string>("instance_id");
 }
+
+LocalAnalytics::~LocalAnalytics() = default;
 
 Task<DependencyStatus> LocalAnalytics::CheckDependencies() {
     const bool available = co_await _responder.Outcome();
@@ -24,10 +32,21 @@ Task<std::string> LocalAnalytics::GetAppInstanceId() {
     return CompletedTask(_fixedInstanceId ? *_fixedInstanceId : LocalId("analytics_id"));
 }
 
+LocalAnalytics::Properties& LocalAnalytics::KeptProperties() {
+    // Once the store is cleared, they start again.
+    if (!_properties || !Prefs::Has(kPropertiesKey)) {
+        _properties = std::make_unique<Properties>(LoadStoredObject(kPropertiesKey), std::nullopt);
+    }
+    return *_properties;
+}
+
 void LocalAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
-    Json properties = LoadStoredObject(kPropertiesKey);
-    properties[name] = value;
-    StoreObject(kPropertiesKey, properties);
+    Properties& properties = KeptProperties();
+    Json& property = properties.values[name];
+    if (property == value) return;
+    property = value;
+    properties.text = StoredText(properties.values);
+    Prefs::SetString(kPropertiesKey, *properties.text);
 }
 
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
@@ -36,9 +55,9 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Analyti
     for (const AnalyticsParameter& parameter : parameters) {
         std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
     }
-    _outbox.Append(name, {{"parameters", values},
-                          {"user_id", _userId},
-                          {"user_properties", LoadStoredObject(kPropertiesKey)}});
+    Properties& properties = KeptProperties();
+    if (!properties.text) properties.text = StoredText(properties.values);
+    _outbox.Append(name, {{"parameters", values}, {"user_id", _userId}}, "user_properties", *properties.text);
 }
 
 }  // namespace glimmora

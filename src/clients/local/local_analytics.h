@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "clients/analytics_client.h"
 #include "clients/local/outbox.h"
 #include "clients/local/responder.h"
@@ -11,6 +13,7 @@ namespace glimmora {
 class LocalAnalytics : public IAnalyticsClient {
 public:
     LocalAnalytics(const JsonRecord& section, Outbox outbox);
+    ~LocalAnalytics() override;
 
     Task<DependencyStatus> CheckDependencies() override;
     Task<std::string> GetAppInstanceId() override;
@@ -22,11 +25,17 @@ public:
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
 
 private:
+    struct Properties;
+
+    Properties& KeptProperties();
+
     Responder _responder;
     std::optional<std::string> _fixedInstanceId;
     Outbox _outbox;
     bool _collecting = true;
     std::string _userId;
+    /// Read from the preferences when first needed, and then kept: there may be many.
+    std::unique_ptr<Properties> _properties;
 };
 
 }  // namespace glimmora

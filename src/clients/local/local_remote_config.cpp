@@ -20,7 +20,20 @@ std::string TextOf(const Json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+/// The values of a stored answer; null when it has none.
+const Json* ValuesOf(const Json& fetched) {
+    const auto values = fetched.find("values");
+    return values != fetched.end() && values->is_object() ? &*values : nullptr;
+}
+
 }  // namespace
+
+LocalRemoteConfig::ActiveValues::ActiveValues(std::shared_ptr<const Json> holder, const Json& values)
+    : holder(std::move(holder)) {
+    members.reserve(values.size());
+    // A key occurs once, as the parser keeps the last of repeated ones.
+    for (const auto& [key, value] : values.items()) members.emplace(key, &value);
+}
 
 LocalRemoteConfig::LocalRemoteConfig(const JsonRecord& section)
     : _responder("remote configuration", section),
@@ -62,9 +75,10 @@ Task<> LocalRemoteConfig::Fetch(std::chrono::seconds cacheExpiration) {
 }
 
 bool LocalRemoteConfig::HasFreshAnswer(std::chrono::seconds cacheExpiration) const {
-    Json fetched = LoadStoredObject(kFetchedKey);
-    if (fetched["source"] != _source || !fetched["time"].is_number()) return false;
-    const std::chrono::duration<double, std::milli> fetchTime(fetched["time"].get<double>());
+    const std::shared_ptr<const Json> fetched = Fetched();
+    const Json time = fetched->value("time", Json());
+    if (fetched->value("source", Json()) != _source || !time.is_number()) return false;
+    const std::chrono::duration<double, std::milli> fetchTime(time.get<double>());
     const auto age = Clock::UtcNow().time_since_epoch() - fetchTime;
     // An answer from the future means that the clock was set back, and must not stay fresh until then.
     return age.count() >= 0 && age < cacheExpiration;
@@ -88,35 +102,53 @@ Task<std::optional<std::string>> LocalRemoteConfig::AskBackEnd() {
     co_return response.body;
 }
 
-void LocalRemoteConfig::StoreAnswer(const std::string& body) const {
-    const Json values = ParseJson(body);
+void LocalRemoteConfig::StoreAnswer(const std::string& body) {
+    // It is stored inside the record of the fetch, and must be readable from there.
+    Json values = ParseJson(body, 1);
     if (!values.is_object()) throw std::runtime_error("The answer is not a JSON object");
-    StoreObject(
-        kFetchedKey,
-        {{"source", _source}, {"time", Clock::UtcNow().time_since_epoch().count()}, {"values", values}});
+    Json fetched{{"source", _source}, {"time", Clock::UtcNow().time_since_epoch().count()}};
+    fetched["values"] = std::move(values);
+    StoreObject(kFetchedKey, fetched);
+    _fetched = std::make_shared<const Json>(std::move(fetched));
+}
+
+std::shared_ptr<const Json> LocalRemoteConfig::Fetched() const {
+    // A cleared store is read again.
+    if (!_fetched || !Prefs::Has(kFetchedKey))
+        _fetched = std::make_shared<const Json>(LoadStoredObject(kFetchedKey));
+    return _fetched;
 }
 
 Task<> LocalRemoteConfig::Activate() {
-    if (const Json values = LoadStoredObject(kFetchedKey)["values"]; values.is_object()) {
-        StoreObject(kActiveKey, values);
-        _active.reset();
+    const std::shared_ptr<const Json> fetched = Fetched();
+    const Json* values = ValuesOf(*fetched);
+    if (values && (!_active || _active->holder != fetched)) {
+        StoreObject(kActiveKey, *values);
+        _active.emplace(fetched, *values);
     }
     return CompletedTask();
 }
 
-const LocalRemoteConfig::Values& LocalRemoteConfig::ActiveValues() const {
+const LocalRemoteConfig::ActiveValues& LocalRemoteConfig::Active() const {
     if (!_active) {
-        _active.emplace();
-        const Json stored = LoadStoredObject(kActiveKey);
-        for (const auto& member : stored.items()) _active->emplace(member.key(), TextOf(member.value()));
+        // They are mostly those of the last answer, which is read anyway to tell whether it is fresh. When
+        // the stored text says so, they share it rather than being parsed a second time.
+        const std::shared_ptr<const Json> fetched = Fetched();
+        if (const Json* values = ValuesOf(*fetched);
+            values && Prefs::GetString(kActiveKey) == StoredText(*values)) {
+            _active.emplace(fetched, *values);
+        } else {
+            auto stored = std::make_shared<const Json>(LoadStoredObject(kActiveKey));
+            _active.emplace(stored, *stored);
+        }
     }
     return *_active;
 }
 
 RemoteValue LocalRemoteConfig::GetValue(const std::string& key) const {
-    for (const Values* values : {&ActiveValues(), &_defaults}) {
-        if (const auto found = values->find(key); found != values->end()) return {found->second};
-    }
+    const auto& active = Active().members;
+    if (const auto found = active.find(key); found != active.end()) return {TextOf(*found->second)};
+    if (const auto found = _defaults.find(key); found != _defaults.end()) return {found->second};
     return {};
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <unordered_map>
+
 #include "clients/local/responder.h"
 #include "clients/remote_config_client.h"
 
@@ -20,22 +23,32 @@ public:
     RemoteValue GetValue(const std::string& key) const override;
 
 private:
-    using Values = std::map<std::string, std::string>;
+    /// Each member of the activated values, found where it stands in the JSON that holds it.
+    struct ActiveValues {
+        ActiveValues(std::shared_ptr<const Json> holder, const Json& values);
+
+        std::shared_ptr<const Json> holder;
+        std::unordered_map<std::string_view, const Json*> members;
+    };
 
     bool HasFreshAnswer(std::chrono::seconds cacheExpiration) const;
     /// The JSON text of the values; none when the back end refuses.
     Task<std::optional<std::string>> AskBackEnd();
-    void StoreAnswer(const std::string& body) const;
-    const Values& ActiveValues() const;
+    void StoreAnswer(const std::string& body);
+    /// The last answer, with its "source" and "time", as it is stored.
+    std::shared_ptr<const Json> Fetched() const;
+    const ActiveValues& Active() const;
 
     Responder _responder;
     std::string _url;
     std::string _localValues;
     std::string _source;
     std::chrono::duration<double> _timeout = std::chrono::minutes(1);
-    Values _defaults;
-    /// Read from the preferences when first needed.
-    mutable std::optional<Values> _active;
+    std::map<std::string, std::string> _defaults;
+    /// Both are read from the preferences when first needed, and then kept: a wide answer takes long to
+    /// parse. Activated values that are those of the last answer share it.
+    mutable std::shared_ptr<const Json> _fetched;
+    mutable std::optional<ActiveValues> _active;
     FetchInfo _lastFetch;
 };
 

@@ -11,12 +11,35 @@
 #include "engine/platform/host.h"
 
 namespace glimmora {
+namespace {
 
-void Outbox::Append(const std::string& recordName, const Json& details) {
+std::string RecordText(const std::string& recordName, const Json& details) {
     Json record{{"name", recordName}, {"time", Clock::UtcNow().time_since_epoch().count()}};
     record.update(details);
+    return record.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+void Outbox::Append(const std::string& recordName, const Json& details) {
+    Deliver(RecordText(recordName, details) + '\n');
+}
+
+void Outbox::Append(const std::string& recordName, const Json& details, const std::string& lastName,
+                    std::string_view lastValue) {
+    std::string line = RecordText(recordName, details);
+    // In place of the closing brace.
+    line.back() = ',';
+    line += Json(lastName).dump(-1, ' ', false, Json::error_handler_t::replace);
+    line += ':';
+    line += lastValue;
+    line += "}\n";
+    Deliver(line);
+}
+
+void Outbox::Deliver(const std::string& line) {
     try {
-        Write(record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+        Write(line);
     } catch (const std::exception& error) {
         if (std::exchange(_failureReported, true)) return;
         Log::Warning("The {} outbox cannot be written: {}", _name, error.what());

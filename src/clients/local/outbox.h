@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/base/json.h"
 
@@ -16,8 +17,13 @@ public:
     /// Writes "name", "time" in Unix milliseconds, and the members of `details`. A failure is reported once
     /// and throws nothing.
     void Append(const std::string& recordName, const Json& details);
+    /// The same, with a last member whose value is given as JSON text, so that a wide value that a client
+    /// keeps as text is not copied for each record.
+    void Append(const std::string& recordName, const Json& details, const std::string& lastName,
+                std::string_view lastValue);
 
 private:
+    void Deliver(const std::string& line);
     void Write(const std::string& line) const;
 
     std::string _name;

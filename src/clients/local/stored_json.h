@@ -23,8 +23,13 @@ inline Json LoadStoredObject(std::string_view key) {
     return Json::object();
 }
 
+/// The text that `StoreObject` stores.
+inline std::string StoredText(const Json& object) {
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 inline void StoreObject(std::string_view key, const Json& object) {
-    Prefs::SetString(key, object.dump(-1, ' ', false, Json::error_handler_t::replace));
+    Prefs::SetString(key, StoredText(object));
 }
 
 }  // namespace glimmora

@@ -67,6 +67,10 @@ TEST(ParseJson, RefusesNestingPastSixtyFourLevels) {
         EXPECT_THAT([&] { (void)ParseJson("[" + text + "]"); },
                     testing::ThrowsMessage<JsonError>(testing::StrEq("The JSON text is nested too deeply")))
             << text;
+        // Nor when it is to be stored inside another object.
+        EXPECT_THAT([&] { (void)ParseJson(text, 1); },
+                    testing::ThrowsMessage<JsonError>(testing::StrEq("The JSON text is nested too deeply")))
+            << text;
     }
     // With a member after it, the library would copy the deep one by recursion as the object grows.
     EXPECT_ANY_THROW((void)ParseJson(R"({"a":)" + Nested("[", "", "]", 100'000) + R"(,"b":1})"));

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/base/json.h"
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/scenes.h"
@@ -17,19 +19,24 @@ namespace {
 constexpr int kLevelWithEveryDesign = 611;
 constexpr double kSettlingSeconds = 0.7;
 
-DriverOptions Prepare(const std::filesystem::path& dataDir, DriverOptions options) {
+DriverOptions Prepare(const std::filesystem::path& dataDir, DriverOptions options,
+                      const ReturningPlayer::Start& start) {
     options.dataDir = dataDir;
     options.servicesFile = dataDir / "services.json";
-    Files::Replace(options.servicesFile, R"({"remote_config": {"values": {"show_interstitial": false}}})");
+    const Json remoteConfig = start.remoteConfigUrl.empty() ? Json{{"values", {{"show_interstitial", false}}}}
+                                                            : Json{{"url", start.remoteConfigUrl}};
+    Files::Replace(options.servicesFile, Json{{"remote_config", remoteConfig}}.dump());
     return options;
 }
 
 }  // namespace
 
-ReturningPlayer::ReturningPlayer(const std::filesystem::path& emptyDataDir, const DriverOptions& options)
-    : Driver(Prepare(emptyDataDir, options)) {
+ReturningPlayer::ReturningPlayer(const std::filesystem::path& dataDir, const DriverOptions& options,
+                                 const Start& start)
+    : Driver(Prepare(dataDir, options, start)) {
     Prefs::SetString("playerdata", PlayerData{.level = kLevelWithEveryDesign}.ToJson());
     TutorialModel::SetTutorialFinished("ftue");
+    if (start.prepare) start.prepare();
     if (!WaitUntil([] { return Scenes::ActiveName().starts_with("Menu"); })) {
         throw std::runtime_error("The launch did not reach the menu.");
     }

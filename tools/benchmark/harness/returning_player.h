@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "driver/driver.h"
 
 namespace glimmora {
@@ -7,8 +9,18 @@ namespace glimmora {
 /// A player who has finished the tutorial and earned every design, in the menu. No interstitial interrupts.
 class ReturningPlayer : public Driver {
 public:
-    /// Throws when the menu does not open.
-    ReturningPlayer(const std::filesystem::path& emptyDataDir, const DriverOptions& options);
+    /// What a benchmark changes in the start.
+    struct Start {
+        /// The server that answers for the remote values, in place of the services file. Its answer must then
+        /// hold "show_interstitial": false.
+        std::string remoteConfigUrl;
+        /// Called before the first frame, as to store preferences.
+        std::function<void()> prepare;
+    };
+
+    /// Throws when the menu does not open. A data folder that a player has already left serves too.
+    ReturningPlayer(const std::filesystem::path& dataDir, const DriverOptions& options,
+                    const Start& start = {});
 
     /// Taps the button once it can be pressed, and waits for what it opens. Throws when there is none.
     void Press(std::string_view button);
