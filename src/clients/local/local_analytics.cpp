@@ -2,6 +2,7 @@
 
 #include "clients/local/local_id.h"
 #include "clients/local/stored_json.h"
+#include "engine/base/json_object_builder.h"
 
 namespace glimmora {
 namespace {
@@ -33,8 +34,9 @@ void LocalAnalytics::SetUserProperty(const std::string& name, const std::string&
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
     if (!_collecting) return;
     Json values = Json::object();
+    JsonObjectBuilder members(values);
     for (const AnalyticsParameter& parameter : parameters) {
-        std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
+        std::visit([&](const auto& value) { members.Set(parameter.name, value); }, parameter.value);
     }
     _outbox.Append(name, {{"parameters", values},
                           {"user_id", _userId},

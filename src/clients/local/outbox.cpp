@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/clock.h"
+#include "engine/base/json_object_builder.h"
 #include "engine/base/log.h"
 #include "engine/platform/host.h"
 
@@ -14,7 +15,8 @@ namespace glimmora {
 
 void Outbox::Append(const std::string& recordName, const Json& details) {
     Json record{{"name", recordName}, {"time", Clock::UtcNow().time_since_epoch().count()}};
-    record.update(details);
+    JsonObjectBuilder members(record);
+    for (const auto& [key, value] : details.get_ref<const Json::object_t&>()) members.Set(key, value);
     try {
         Write(record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
     } catch (const std::exception& error) {

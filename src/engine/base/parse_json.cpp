@@ -1,24 +1,24 @@
 #include "engine/base/parse_json.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_object_builder.h"
+
 namespace glimmora {
 namespace {
 
 constexpr std::size_t kMaxDepth = 64;
-/// Up to this many members, a key is looked for among them; a wider object gets an index.
-constexpr std::size_t kScannedMembers = 16;
 
 /// Builds the value as the library's own parser does, a repeated key included: its last value takes the
 /// place of the first. But the library looks each key up among all the members before it, which makes a
-/// wide object cost the square of its width; here a wide one is indexed. Refuses deep nesting as it meets
-/// it, because the library copies and prints by recursion.
+/// wide object cost the square of its width. Refuses deep nesting as it meets it, because the library
+/// copies and prints by recursion.
 class Builder {
 public:
     Json Take() { return std::move(_root); }
@@ -37,20 +37,7 @@ public:
     bool end_array() { return Close(); }
 
     bool key(Json::string_t& name) {
-        Level& level = _open.back();
-        Members& members = level.value->get_ref<Json::object_t&>();
-        const std::size_t count = members.size();
-        std::size_t at = 0;
-        if (count < kScannedMembers) {
-            while (at < count && members.begin()[at].first != name) ++at;
-        } else {
-            if (level.index.empty()) {
-                for (std::size_t i = 0; i < count; ++i) level.index.emplace(members.begin()[i].first, i);
-            }
-            at = level.index.try_emplace(name, count).first->second;
-        }
-        if (at == count) static_cast<Members::Container&>(members).emplace_back(std::move(name), nullptr);
-        _member = &members.begin()[at].second;
+        _member = &_open.back().members->Slot(std::move(name));
         return true;
     }
 
@@ -60,13 +47,11 @@ public:
     }
 
 private:
-    using Members = Json::object_t;
-
     /// An object or array that is being read.
     struct Level {
         Json* value;
-        /// Where each member of a wide object stands.
-        std::unordered_map<std::string, std::size_t> index;
+        /// For an object.
+        std::optional<JsonObjectBuilder> members;
     };
 
     /// Where the next value goes.
@@ -87,6 +72,7 @@ private:
         Json& slot = Slot();
         slot = std::move(container);
         _open.push_back({&slot, {}});
+        if (slot.is_object()) _open.back().members.emplace(slot);
         return true;
     }
 
