@@ -14,7 +14,6 @@
 namespace glimmora {
 namespace {
 
-constexpr int kLevelWithEveryDesign = 611;
 constexpr double kSettlingSeconds = 0.7;
 
 DriverOptions Prepare(const std::filesystem::path& dataDir, DriverOptions options) {
@@ -26,9 +25,11 @@ DriverOptions Prepare(const std::filesystem::path& dataDir, DriverOptions option
 
 }  // namespace
 
-ReturningPlayer::ReturningPlayer(const std::filesystem::path& emptyDataDir, const DriverOptions& options)
+ReturningPlayer::ReturningPlayer(const std::filesystem::path& emptyDataDir, const DriverOptions& options,
+                                 const SavedProgress& saved)
     : Driver(Prepare(emptyDataDir, options)) {
-    Prefs::SetString("playerdata", PlayerData{.level = kLevelWithEveryDesign}.ToJson());
+    Prefs::SetString("playerdata", PlayerData{.level = saved.level}.ToJson());
+    if (!saved.levelProgression.empty()) Prefs::SetString("levelprogression", saved.levelProgression);
     TutorialModel::SetTutorialFinished("ftue");
     if (!WaitUntil([] { return Scenes::ActiveName().starts_with("Menu"); })) {
         throw std::runtime_error("The launch did not reach the menu.");
