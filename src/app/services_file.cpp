@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_object_builder.h"
 #include "engine/base/parse_json.h"
 #include "engine/platform/files.h"
 #include "engine/platform/resources.h"
@@ -28,8 +29,9 @@ Json ReadOverrides(const std::filesystem::path& file) {
 /// Merges objects member by member; anything else in `overrides`, an object over a plain value included,
 /// replaces what stood there. The library's own merge throws when an object meets a plain value.
 void MergeOver(Json& base, const Json& overrides) {
+    JsonObjectBuilder members(base);
     for (const auto& [key, value] : overrides.items()) {
-        Json& slot = base[key];
+        Json& slot = members.Slot(key);
         if (slot.is_object() && value.is_object()) {
             MergeOver(slot, value);
         } else {

@@ -64,6 +64,24 @@ TEST_F(SavedRecords, IncompleteOnesAreFilledOut) {
     EXPECT_THAT(DailyPuzzleData::FromJson(R"({"best":[1,2,3,4]})").best, ElementsAre(1, 2, 3));
 }
 
+TEST_F(SavedRecords, ProgressIsWrittenInTheOrderOfItsNumbersAndReadWithoutRepeats) {
+    std::string wide = R"({"numberHiddenWords":{)";
+    for (int level = 1; level <= 200; ++level) wide += fmt::format(R"("{}":{},)", level, level % 4);
+    wide.back() = '}';
+    wide += R"(,"foundWords":{"-9":[0,3,6,2,5,1,4,0,3,6,2,5,1,4,0,3,6,2,5,1],"0":[1,1]}})";
+
+    const std::pair<std::string, std::string> stored[] = {
+        {R"({"numberHiddenWords":{"10":1,"9":0,"-1":3},"foundWords":{"100":[2],"3":[0,4,0],"-20":[]}})",
+         R"({"numberHiddenWords":{"-1":3,"9":0,"10":1},"foundWords":{"-20":[],"3":[0,4],"100":[2]}})"},
+        {wide, wide.substr(0, wide.find("-9")) + R"(-9":[0,3,6,2,5,1,4],"0":[1]}})"},
+    };
+    for (const auto& [text, written] : stored) {
+        const LevelProgressionData record = LevelProgressionData::FromJson(text);
+        EXPECT_EQ(record.ToJson(), written);
+        EXPECT_EQ(LevelProgressionData::FromJson(written), record);
+    }
+}
+
 TEST_F(SavedRecords, AbsurdCountsAreCut) {
     const PlayerData player = PlayerData::FromJson(
         R"({"level":9,"coins":2147483647,"hints":-4,"winPerTheme_Keys":["a"],"winPerThemeEasy_Values":[-1]})");

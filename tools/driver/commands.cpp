@@ -119,8 +119,9 @@ void Clipboard(Driver&, Arguments& arguments, Json&) {
 void Screen(Driver&, Arguments& arguments, Json& answer) {
     arguments.End();
     answer["scene"] = Scenes::ActiveName();
-    answer["items"] = Json::array();
-    for (const ScreenItem& item : ScreenItems()) answer["items"].push_back(Describe(item));
+    Json items = Json::array();
+    for (const ScreenItem& item : ScreenItems()) items.push_back(Describe(item));
+    answer["items"] = std::move(items);
 }
 
 void Shot(Driver& driver, Arguments& arguments, Json&) {

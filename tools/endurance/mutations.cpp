@@ -6,6 +6,7 @@
 
 #include "endurance/damage.h"
 #include "endurance/monkey.h"
+#include "engine/base/json_object_builder.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/host.h"
@@ -87,11 +88,12 @@ void DamagePreferences(const fs::path& file, Dice& dice) {
 /// Every parameter that the SDK knows, with a good value.
 Json GoodRemoteValues() {
     Json values = Json::parse(kFurtherValues);
+    JsonObjectBuilder members(values);
     for (const char* file :
          {"NorvikSDK/SdkRemoteConfigDefault.json", "NorvikSDK/GameRemoteConfigDefault.json"}) {
         for (const Json& parameters : Resources::ReadJson(file)) {
             for (const Json& parameter : parameters)
-                values[parameter["Key"].get<std::string>()] = parameter["Value"];
+                members.Set(parameter["Key"].get<std::string>(), parameter["Value"]);
         }
     }
     return values;
@@ -161,7 +163,8 @@ void LevelFile(Circumstances circumstances, Dice& dice) {
 
 void RemoteValues(Circumstances circumstances, Dice& dice) {
     Json values = GoodRemoteValues();
-    values.update(circumstances.RemoteValues());
+    JsonObjectBuilder members(values);
+    for (const auto& [key, value] : circumstances.RemoteValues().items()) members.Set(key, value);
     for (int blows = dice.Between(1, 6); blows > 0; --blows) Damage::Value(dice.Among(values), dice);
     circumstances.RemoteValues() = values;
     // An answer nested too deeply or too wide comes from a server, as the tool can hold it only as text.

@@ -2,6 +2,7 @@
 
 #include "clients/local/local_id.h"
 #include "clients/local/stored_json.h"
+#include "engine/base/json_object_builder.h"
 
 namespace glimmora {
 namespace {
@@ -52,8 +53,9 @@ void LocalAnalytics::SetUserProperty(const std::string& name, const std::string&
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
     if (!_collecting) return;
     Json values = Json::object();
+    JsonObjectBuilder members(values);
     for (const AnalyticsParameter& parameter : parameters) {
-        std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
+        std::visit([&](const auto& value) { members.Set(parameter.name, value); }, parameter.value);
     }
     Properties& properties = KeptProperties();
     if (!properties.text) properties.text = StoredText(properties.values);

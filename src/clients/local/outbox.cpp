@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/clock.h"
+#include "engine/base/json_object_builder.h"
 #include "engine/base/log.h"
 #include "engine/platform/host.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 std::string RecordText(const std::string& recordName, const Json& details) {
     Json record{{"name", recordName}, {"time", Clock::UtcNow().time_since_epoch().count()}};
-    record.update(details);
+    JsonObjectBuilder members(record);
+    for (const auto& [key, value] : details.get_ref<const Json::object_t&>()) members.Set(key, value);
     return record.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/base/json.h"
+#include "engine/base/json_object_builder.h"
 #include "engine/base/type_name.h"
 
 /// Writes a map whose keys are enumerators as a JSON object whose member names are their numbers.
@@ -28,7 +29,9 @@ void Write(std::same_as<Json> auto& json, const T* map) {
     } else if constexpr (CanConvert<T>()) {
         using Number = std::underlying_type_t<typename T::key_type>;
         json = json.object();
-        for (const auto& [key, value] : *map) json[std::to_string(static_cast<Number>(key))] = value;
+        // Distinct enumerators have distinct numbers.
+        JsonObjectBuilder members(json);
+        for (const auto& [key, value] : *map) members.Append(std::to_string(static_cast<Number>(key)), value);
     } else {
         throw std::logic_error("Can't parse value type '" + TypeName(typeid(T)) +
                                "' as a supported dictionary type.");

@@ -1,66 +1,22 @@
 #include "engine/base/parse_json.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_object_builder.h"
+
 namespace glimmora {
 namespace {
 
-/// Up to this many members, a key is looked for among them; a wider object gets an index.
-constexpr std::size_t kScannedMembers = 16;
-
-using Members = Json::object_t;
-
-/// Where each member of a wide object stands: an open hash table of places. It copies no key and allocates
-/// a few times per object rather than once per member, which is most of what a map would cost.
-class KeyIndex {
-public:
-    /// The place of `key` among `members`, or their number when it is not there.
-    std::size_t Find(const Members& members, const std::string& key) {
-        if (_places.empty()) Rebuild(members);
-        const std::size_t place = _places[SlotOf(members, key)];
-        return place == kFree ? members.size() : place;
-    }
-
-    /// For the member that has just been added.
-    void AddLast(const Members& members) {
-        if (2 * members.size() > _places.size()) return Rebuild(members);
-        _places[SlotOf(members, members.back().first)] = members.size() - 1;
-    }
-
-private:
-    static constexpr std::size_t kFree = SIZE_MAX;
-
-    void Rebuild(const Members& members) {
-        std::size_t size = 64;
-        while (size < 4 * members.size()) size *= 2;
-        _places.assign(size, kFree);
-        for (std::size_t i = 0; i < members.size(); ++i)
-            _places[SlotOf(members, members.begin()[i].first)] = i;
-    }
-
-    /// Where `key` stands, or the free slot where it would go.
-    std::size_t SlotOf(const Members& members, const std::string& key) const {
-        const std::size_t mask = _places.size() - 1;
-        std::size_t slot = std::hash<std::string>()(key) & mask;
-        while (_places[slot] != kFree && members.begin()[_places[slot]].first != key)
-            slot = (slot + 1) & mask;
-        return slot;
-    }
-
-    std::vector<std::size_t> _places;
-};
-
 /// Builds the value as the library's own parser does, a repeated key included: its last value takes the
 /// place of the first. But the library looks each key up among all the members before it, which makes a
-/// wide object cost the square of its width; here a wide one is indexed. Refuses deep nesting as it meets
-/// it, because the library copies and prints by recursion.
+/// wide object cost the square of its width. Refuses deep nesting as it meets it, because the library
+/// copies and prints by recursion.
 class Builder {
 public:
     explicit Builder(std::size_t maxDepth) : _maxDepth(maxDepth) {}
@@ -81,20 +37,7 @@ public:
     bool end_array() { return Close(); }
 
     bool key(Json::string_t& name) {
-        Level& level = _open.back();
-        Members& members = level.value->get_ref<Json::object_t&>();
-        const std::size_t count = members.size();
-        std::size_t at = 0;
-        if (count < kScannedMembers) {
-            while (at < count && members.begin()[at].first != name) ++at;
-        } else {
-            at = level.index.Find(members, name);
-        }
-        if (at == count) {
-            static_cast<Members::Container&>(members).emplace_back(std::move(name), nullptr);
-            if (count >= kScannedMembers) level.index.AddLast(members);
-        }
-        _member = &members.begin()[at].second;
+        _member = &_open.back().members->Slot(std::move(name));
         return true;
     }
 
@@ -107,7 +50,8 @@ private:
     /// An object or array that is being read.
     struct Level {
         Json* value;
-        KeyIndex index;
+        /// For an object.
+        std::optional<JsonObjectBuilder> members;
     };
 
     /// Where the next value goes.
@@ -128,6 +72,7 @@ private:
         Json& slot = Slot();
         slot = std::move(container);
         _open.push_back({&slot, {}});
+        if (slot.is_object()) _open.back().members.emplace(slot);
         return true;
     }
 

@@ -1,9 +1,11 @@
 #include "puzzle/state/level_progression_data.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include <fmt/core.h>
 
+#include "engine/base/json_object_builder.h"
 #include "puzzle/state/record_reader.h"
 
 namespace glimmora {
@@ -15,8 +17,25 @@ constexpr const char* kFoundWordsMember = "foundWords";
 template <class T>
 Json ToObject(const std::map<int, T>& values) {
     Json object = Json::object();
-    for (const auto& [key, value] : values) object[std::to_string(key)] = value;
+    JsonObjectBuilder members(object);
+    for (const auto& [key, value] : values) members.Append(std::to_string(key), value);
     return object;
+}
+
+/// Keeps the first of each index. Only a long list, which a damaged record may hold, gets a set.
+void DropRepeats(std::vector<int>& indices) {
+    constexpr std::size_t kScanned = 16;
+    std::unordered_set<int> seen;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        const int index = indices[i];
+        const auto keptEnd = indices.begin() + static_cast<std::ptrdiff_t>(kept);
+        const bool repeated = indices.size() <= kScanned
+                                  ? std::find(indices.begin(), keptEnd, index) != keptEnd
+                                  : !seen.insert(index).second;
+        if (!repeated) indices[kept++] = index;
+    }
+    indices.resize(kept);
 }
 
 }  // namespace
@@ -40,9 +59,8 @@ LevelProgressionData LevelProgressionData::FromJson(std::string_view text) {
     LevelProgressionData record;
     reader.Read(kHiddenWordsMember, record.numberHiddenWords);
 
-    std::map<int, std::vector<int>> stored;
-    reader.Read(kFoundWordsMember, stored);
-    for (const auto& [seed, indices] : stored) record.AddFoundWords(seed, indices);
+    reader.Read(kFoundWordsMember, record.foundWords);
+    for (auto& [seed, indices] : record.foundWords) DropRepeats(indices);
     return record;
 }
 

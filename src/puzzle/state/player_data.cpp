@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/json_object_builder.h"
 #include "engine/base/saved_count.h"
 #include "puzzle/state/record_reader.h"
 
@@ -76,8 +77,9 @@ void PlayerData::AddWin(std::string_view theme, Difficulty difficulty) {
 }
 
 std::string PlayerData::ToJson() const {
-    Json json;
-    ForEachMember(*this, [&](const char* name, const auto& value) { json[name] = value; });
+    Json json = Json::object();
+    JsonObjectBuilder members(json);
+    ForEachMember(*this, [&](const char* name, const auto& value) { members.Append(name, value); });
     return json.dump();
 }
 

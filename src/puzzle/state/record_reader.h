@@ -41,7 +41,9 @@ private:
     template <class T>
     static void Convert(const Json& json, std::map<int, T>& values) {
         Expect(json.is_object(), "an object", json);
-        for (const auto& member : json.items()) Convert(member.value(), values[ToKey(member.key())]);
+        // The game writes the keys in order, so that each goes at the end without a search.
+        for (const auto& member : json.items())
+            Convert(member.value(), values.try_emplace(values.end(), ToKey(member.key()))->second);
     }
 
     Json _record;

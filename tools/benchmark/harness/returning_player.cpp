@@ -16,7 +16,6 @@
 namespace glimmora {
 namespace {
 
-constexpr int kLevelWithEveryDesign = 611;
 constexpr double kSettlingSeconds = 0.7;
 
 DriverOptions Prepare(const std::filesystem::path& dataDir, DriverOptions options,
@@ -34,7 +33,7 @@ DriverOptions Prepare(const std::filesystem::path& dataDir, DriverOptions option
 ReturningPlayer::ReturningPlayer(const std::filesystem::path& dataDir, const DriverOptions& options,
                                  const Start& start)
     : Driver(Prepare(dataDir, options, start)) {
-    Prefs::SetString("playerdata", PlayerData{.level = kLevelWithEveryDesign}.ToJson());
+    Prefs::SetString("playerdata", PlayerData{.level = start.level}.ToJson());
     TutorialModel::SetTutorialFinished("ftue");
     if (start.prepare) start.prepare();
     if (!WaitUntil([] { return Scenes::ActiveName().starts_with("Menu"); })) {

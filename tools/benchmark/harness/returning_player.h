@@ -1,22 +1,27 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "driver/driver.h"
 
 namespace glimmora {
 
+/// What a benchmark changes in the start.
+struct ReturningStart {
+    /// The quest level. By default the first at which every design is earned.
+    int level = 611;
+    /// The server that answers for the remote values, in place of the services file. Its answer must then
+    /// hold "show_interstitial": false.
+    std::string remoteConfigUrl;
+    /// Called before the first frame, as to store preferences.
+    std::function<void()> prepare;
+};
+
 /// A player who has finished the tutorial and earned every design, in the menu. No interstitial interrupts.
 class ReturningPlayer : public Driver {
 public:
-    /// What a benchmark changes in the start.
-    struct Start {
-        /// The server that answers for the remote values, in place of the services file. Its answer must then
-        /// hold "show_interstitial": false.
-        std::string remoteConfigUrl;
-        /// Called before the first frame, as to store preferences.
-        std::function<void()> prepare;
-    };
+    using Start = ReturningStart;
 
     /// Throws when the menu does not open. A data folder that a player has already left serves too.
     ReturningPlayer(const std::filesystem::path& dataDir, const DriverOptions& options,
