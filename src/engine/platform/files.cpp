@@ -82,8 +82,7 @@ fs::path SetAside(const fs::path& file, std::span<const std::string_view> compan
     const std::string stem = file.string() + ".damaged";
     fs::path aside = stem;
     for (int number = 2; taken(aside); ++number) aside = stem + "-" + std::to_string(number);
-    if ((companionSuffixes.empty() || IsThere(file)) && rename(file.c_str(), aside.c_str()) != 0)
-        ThrowLastError("set aside", file);
+    if (rename(file.c_str(), aside.c_str()) != 0) ThrowLastError("set aside", file);
     for (const std::string_view suffix : companionSuffixes) {
         const fs::path from = companion(file, suffix);
         if (IsThere(from) && rename(from.c_str(), companion(aside, suffix).c_str()) != 0)

@@ -20,8 +20,7 @@ std::optional<std::string> Read(const std::filesystem::path& file,
 void Replace(const std::filesystem::path& file, std::string_view content);
 
 /// Renames a file that cannot be used to "<name>.damaged", numbered when that is taken, and returns that.
-/// Each of its companions "<name><suffix>" that is there goes along as "<new name><suffix>"; with companions
-/// the file itself may be missing.
+/// Each of its companions "<name><suffix>" that is there goes along as "<new name><suffix>".
 std::filesystem::path SetAside(const std::filesystem::path& file,
                                std::span<const std::string_view> companionSuffixes = {});
 
