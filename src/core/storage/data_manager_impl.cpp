@@ -1,5 +1,6 @@
 #include "core/storage/data_manager_impl.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "core/storage/precondition.h"
@@ -30,9 +31,8 @@ DataManagerImpl::~DataManagerImpl() = default;
 
 void DataManagerImpl::Load() {
     try {
-        // Reading a pipe would wait for ever.
-        if (std::filesystem::status(_path).type() != std::filesystem::file_type::regular)
-            throw std::runtime_error("it is not a file");
+        if (const char* kind = Files::NotAFile(_path))
+            throw std::runtime_error(fmt::format("it is {}", kind));
         Json content = ParseJson(Files::Read(_path).value_or(""));
         if (!content.is_object()) throw std::runtime_error("it holds no JSON object");
         *_datas = std::move(content);

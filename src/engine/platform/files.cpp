@@ -39,6 +39,14 @@ bool WriteToDisk(const fs::path& file, std::string_view content) {
 
 }  // namespace
 
+const char* NotAFile(const fs::path& name) {
+    using enum fs::file_type;
+    std::error_code failed;
+    const fs::file_type type = fs::status(name, failed).type();
+    if (failed || type == regular || type == not_found) return nullptr;
+    return type == directory ? "a folder" : type == fifo ? "a pipe" : "a device or a socket";
+}
+
 std::optional<std::string> Read(const fs::path& file, std::size_t maxBytes) {
     const Descriptor input(file, O_RDONLY);
     if (!input.IsOpen()) {

@@ -39,18 +39,9 @@ const char* ModeQuery(const std::filesystem::path& file, PrefsDatabase::Access a
                                                              : "?mode=ro&immutable=1";
 }
 
-/// What stands in place of a file that SQLite would wait on for ever (a pipe) or cannot use; null for a file,
-/// or for nothing. When it cannot be told, opening fails as well, and says why.
-const char* OddKind(const std::filesystem::path& file) {
-    using enum std::filesystem::file_type;
-    std::error_code failed;
-    const std::filesystem::file_type type = std::filesystem::status(file, failed).type();
-    if (failed || type == regular || type == not_found) return nullptr;
-    return type == directory ? "a folder" : type == fifo ? "a pipe" : "a device or a socket";
-}
-
+/// SQLite would wait for ever on a pipe, and cannot use a folder.
 void CheckIsFile(const std::filesystem::path& file, const std::string& subject) {
-    if (const char* kind = OddKind(file)) {
+    if (const char* kind = Files::NotAFile(file)) {
         throw PrefsDatabase::Error(subject + " is " + kind + ", not a file", true);
     }
 }
@@ -60,7 +51,7 @@ void CheckIsFile(const std::filesystem::path& file, const std::string& subject) 
 void ClearCompanions(const std::filesystem::path& file, PrefsDatabase::Access access) {
     for (const std::string_view suffix : kCompanions) {
         const std::filesystem::path companion = CompanionOf(file, suffix);
-        const char* kind = OddKind(companion);
+        const char* kind = Files::NotAFile(companion);
         if (!kind) continue;
         const std::string name = companion.filename().string();
         if (access == PrefsDatabase::Access::ReadOnly) CheckIsFile(companion, "its " + name);
