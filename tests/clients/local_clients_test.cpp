@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "clients/clients.h"
 #include "clients/local/client_thread.h"
@@ -139,6 +141,21 @@ TEST_F(LocalClientsTest, OldPreferencesBeyondTheirBoundAreNotRead) {
             EXPECT_EQ(values, 1);
         }
     }
+}
+
+TEST_F(LocalClientsTest, OldPreferencesThatAreNoFileAreNotWaitedOn) {
+    ASSERT_EQ(mkfifo((folder.Path() / "legacy_preferences.txt").c_str(), 0600), 0);
+    // A read that waits is ended, and so fails the case, rather than holding up the suite.
+    constexpr unsigned kWatchdogSeconds = 60;
+    InOwnProcess([&] {
+        alarm(kWatchdogSeconds);
+        Install();
+        EXPECT_THAT(
+            [] {
+                Clients::LegacyPreferences().GetSharedPreferences({[](auto...) {}, [] {}});
+            },
+            testing::ThrowsMessage<std::runtime_error>(HasSubstr("legacy_preferences.txt is a pipe")));
+    });
 }
 
 TEST_F(LocalClientsTest, AnExceptionThatReachesTheEngineIsReportedWithTheCustomKeys) {

@@ -1,5 +1,9 @@
 #include "clients/local/local_legacy_preferences.h"
 
+#include <stdexcept>
+
+#include <fmt/core.h>
+
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/host.h"
@@ -28,7 +32,12 @@ bool LocalLegacyPreferences::CreatePlugin(const std::string& /*className*/) {
 }
 
 void LocalLegacyPreferences::GetSharedPreferences(Receiver receiver) {
-    const std::string text = Files::Read(Host::DataFolder() / _file, kMaxBytes).value_or("");
+    const std::filesystem::path file = Host::DataFolder() / _file;
+    // Reading a pipe would wait for ever.
+    if (const char* kind = Files::NotAFile(file)) {
+        throw std::runtime_error(fmt::format("{} is {}, not a file", file.string(), kind));
+    }
+    const std::string text = Files::Read(file, kMaxBytes).value_or("");
     _responder.OnMainThread([text, receiver = std::move(receiver)](bool /*success*/) {
         for (const std::string_view line : Strings::Split(text, '\n')) Replay(Strings::Trim(line), receiver);
         receiver.onComplete();
