@@ -211,6 +211,46 @@ TEST_F(RemoteConfigTest, AnUnreadableValueFailsOnlyUntilTheServerReplacesIt) {
     EXPECT_TRUE(StartWith({{"capping", "1.5"}}));
 }
 
+TEST_F(RemoteConfigTest, AnAnswerWithAValueThatDoesNotReadIsNotKept) {
+    // Each after a good answer; the bool comes first, so a partial reading would take it.
+    const char* cases[] = {
+        R"({"show_banner": false, "capping": "soon"})",
+        R"({"capping": 18446744073709551616, "free_spin_per_day": 18446744073709551616})",
+        R"({"show_banner": false, "free_spin_per_day": 1e30})",
+        R"({"show_banner": "maybe", "capping": 5})",
+    };
+    for (const char* answer : cases) {
+        ASSERT_TRUE(StartWith({{"show_banner", true}, {"capping", 30}})) << answer;
+        Skip(12h);
+        server.Answer({.body = answer});
+        const LogRecorder lines;
+        EXPECT_FALSE(Start()) << answer;
+        EXPECT_TRUE(lines.Has("Fetch failed: ")) << answer;
+        EXPECT_EQ(Clients::RemoteConfig().LastFetch().failureReason, FetchFailureReason::BadResponse)
+            << answer;
+        EXPECT_TRUE(config->ShowBanner()) << answer;
+        EXPECT_EQ(config->Capping(), 30) << answer;
+
+        // The next start reads the cache, with the server down.
+        server.Answer({.status = 503});
+        EXPECT_FALSE(Start()) << answer;
+        EXPECT_TRUE(config->ShowBanner()) << answer;
+        EXPECT_EQ(config->Capping(), 30) << answer;
+        EXPECT_EQ(Clients::RemoteConfig().GetValue("capping").text, "30") << answer;
+    }
+}
+
+TEST_F(RemoteConfigTest, ActivatedValuesThatDoNotAllReadChangeNothing) {
+    // As kept by a client that activates whatever comes, or by an earlier version.
+    Prefs::SetString("local.remote_config.active", R"({"show_banner": false, "capping": "soon"})");
+    server.Answer({.status = 503});
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(log.Has(R"(Stored values could not be read: "soon" is not a number)"));
+    EXPECT_FALSE(log.Has("Updated Bool: show_banner"));
+    EXPECT_TRUE(config->ShowBanner());
+    EXPECT_EQ(config->Capping(), 60);
+}
+
 TEST_F(RemoteConfigTest, LevelEventsAreReadInEitherFormat) {
     using Events = std::vector<NorvikAdjustLevelEvent>;
     const std::pair<const char*, Events> cases[] = {

@@ -51,6 +51,7 @@ Task<> LocalRemoteConfig::SetDefaults(RemoteDefaults defaults) {
     for (const auto& [key, value] : defaults) {
         _defaults[key] = std::visit([](const auto& typed) { return fmt::format("{}", typed); }, value);
     }
+    _types = std::move(defaults);
     return CompletedTask();
 }
 
@@ -106,10 +107,25 @@ void LocalRemoteConfig::StoreAnswer(const std::string& body) {
     // It is stored inside the record of the fetch, and must be readable from there.
     Json values = ParseJson(body, 1);
     if (!values.is_object()) throw std::runtime_error("The answer is not a JSON object");
+    CheckTypes(values);
     Json fetched{{"source", _source}, {"time", Clock::UtcNow().time_since_epoch().count()}};
     fetched["values"] = std::move(values);
     StoreObject(kFetchedKey, fetched);
     _fetched = std::make_shared<const Json>(std::move(fetched));
+}
+
+void LocalRemoteConfig::CheckTypes(const Json& values) const {
+    for (const auto& [key, value] : values.items()) {
+        const auto type = _types.find(key);
+        const RemoteValue text{TextOf(value)};
+        if (type == _types.end() || text.text.empty()) continue;
+        try {
+            text.CheckReadsLike(type->second);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(
+                fmt::format("The answer's \"{}\" cannot be read: {}", key, error.what()));
+        }
+    }
 }
 
 std::shared_ptr<const Json> LocalRemoteConfig::Fetched() const {
