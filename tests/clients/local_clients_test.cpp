@@ -28,6 +28,8 @@ TEST_F(LocalClientsTest, ASettingOfTheWrongKindIsNamed) {
         {R"({"max": {"delay": "soon"}})", R"("max.delay" must be a number)"},
         {R"({"remote_config": {"values": []}})", R"("remote_config.values" must be an object)"},
         {R"({"admob": {"failure": "boom"}})", "none error exception silence"},
+        {R"({"remote_config": {"url": "http://config.example/values"}})", "remote_config.url must be"},
+        {R"({"remote_config": {"url": "config.example"}})", "remote_config.url must be"},
     };
     for (const auto& [services, message] : cases) {
         EXPECT_THAT([text = services] { Install(text); },

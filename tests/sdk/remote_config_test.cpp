@@ -106,9 +106,14 @@ TEST_F(RemoteConfigTest, TheCacheAnswersForTwelveHours) {
 TEST_F(RemoteConfigTest, ABadAnswerFailsTheFetchAndLosesNothing) {
     ASSERT_TRUE(StartWith({{"capping", 5}}));
     Skip(12h);
+    // An answer of the server is no network error, whatever its status.
     const std::pair<LoopbackServer::Reply, const char*> cases[] = {
-        {{.status = 500, .body = R"({"capping": 6})"},
-         "Network error: Please check internet connection. HTTP 500"},
+        {{.status = 500, .body = R"({"capping": 6})"}, "Fetch failed: HTTP 500"},
+        {{.status = 503}, "Fetch failed: HTTP 503"},
+        {{.status = 404}, "Fetch failed: HTTP 404"},
+        {{.body = std::string((8 << 20) + 1, ' ')}, "Fetch failed: The answer is too long (HTTP 200)"},
+        {{.status = 302, .headers = {{"Location", "http://localhost.invalid/config"}}},
+         "Fetch failed: A redirect to http://localhost.invalid/config is refused"},
         {{.body = "<html>"}, "Fetch failed: "},
         {{.body = "[]"}, "Fetch failed: "},
     };
@@ -117,7 +122,10 @@ TEST_F(RemoteConfigTest, ABadAnswerFailsTheFetchAndLosesNothing) {
         server.Answer(reply);
         EXPECT_FALSE(Start());
         EXPECT_TRUE(lines.Has(message)) << message;
+        EXPECT_FALSE(lines.Has("Network error")) << message;
         EXPECT_EQ(Clients::RemoteConfig().LastFetch().status, LastFetchStatus::Failure);
+        EXPECT_EQ(Clients::RemoteConfig().LastFetch().failureReason, FetchFailureReason::BadResponse)
+            << message;
         EXPECT_EQ(config->Capping(), 5);
     }
 }
@@ -201,6 +209,7 @@ TEST_F(RemoteConfigTest, FramesGoOnWhileTheServerHangsAndTheFetchEndsAfterTenSec
     engine.RunSeconds(0.2);
     EXPECT_FALSE(start.Result());
     EXPECT_TRUE(log.Has("Network error: Please check internet connection. Request timeout"));
+    EXPECT_EQ(Clients::RemoteConfig().LastFetch().failureReason, FetchFailureReason::Network);
     EXPECT_EQ(config->Capping(), 60);
 }
 
