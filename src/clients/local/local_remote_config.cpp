@@ -131,9 +131,11 @@ void LocalRemoteConfig::StoreAnswer(const std::string& body) {
 
 void LocalRemoteConfig::CheckTypes(const Json& values) const {
     for (const auto& [key, value] : values.items()) {
+        // Most members of a wide answer have no default, and cost only this look-up.
         const auto type = _types.find(key);
+        if (type == _types.end() || std::holds_alternative<std::string>(type->second)) continue;
         const RemoteValue text{TextOf(value)};
-        if (type == _types.end() || text.text.empty()) continue;
+        if (text.text.empty()) continue;
         try {
             text.CheckReadsLike(type->second);
         } catch (const std::exception& error) {
