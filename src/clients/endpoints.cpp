@@ -17,8 +17,7 @@ std::string ReadAddress(const JsonRecord& section, std::string_view key) {
     if (address.ends_with('/')) address.pop_back();
 
     const std::optional<Url> url = Url::Parse(address);
-    const bool isSafe = url && (url->scheme == "https" || (url->scheme == "http" && url->IsLoopback()));
-    if (!isSafe || !url->query.empty() || !url->fragment.empty()) {
+    if (!url || !url->IsSafeToAsk() || !url->query.empty() || !url->fragment.empty()) {
         throw std::invalid_argument(fmt::format(
             "The setting endpoints.{} must be a host, an https address, or an http address on this computer.",
             key));

@@ -29,17 +29,25 @@ struct FetchInfo {
     UtcTime fetchTime{};
 };
 
-/// A request got no answer, or an answer with an error status.
+/// A request got no answer: the connection failed or timed out. An answer of the server that is refused is
+/// another error.
 class NetworkError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
+using RemoteDefault = std::variant<bool, float, int, std::string>;
+
 /// A remote value is a text, empty for an unknown key. Its readings are the same in every language, and
-/// throw for a text of another kind.
+/// throw for a text of another kind, or for a number out of the type's range.
 struct RemoteValue {
     bool AsBool() const;
     double AsDouble() const;
+    float AsFloat() const;
+    /// A number with a fraction is cut to its whole part.
+    int AsInt() const;
+    /// Throws unless the text reads as the type that `like` holds.
+    void CheckReadsLike(const RemoteDefault& like) const;
 
     std::string text;
 };
@@ -49,7 +57,7 @@ struct RemoteConfigSettings {
     std::chrono::milliseconds minimumFetchInterval{};
 };
 
-using RemoteDefaults = std::map<std::string, std::variant<bool, float, int, std::string>>;
+using RemoteDefaults = std::map<std::string, RemoteDefault>;
 
 /// Values that the publisher can change without a release. Fetched values count once they are activated,
 /// and then outlast the run. Main thread only.
@@ -61,7 +69,8 @@ public:
     virtual Task<> SetDefaults(RemoteDefaults defaults) = 0;
 
     /// Asks the back end, unless the last answer is younger than `cacheExpiration`. A failure shows as an
-    /// exception, or in `LastFetch` alone.
+    /// exception, or in `LastFetch` alone. An answer with a value that does not read as the type of its
+    /// default is refused whole, so that the last answer that did stays.
     virtual Task<> Fetch(std::chrono::seconds cacheExpiration) = 0;
     virtual FetchInfo LastFetch() const = 0;
     virtual Task<> Activate() = 0;

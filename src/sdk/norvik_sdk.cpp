@@ -166,14 +166,28 @@ bool NorvikSdk::IsRemoteConfigFetched() {
 }
 
 AirplaneModeSettings NorvikSdk::GetSettingsFromRemoteConfig() {
+    AirplaneModeSettings settings;
     try {
         const char* key = RemoteConfigDefaultValueConfig::Strings::AIRPLANE_MODE_CONFIG;
-        return AirplaneModeSettings::FromJson(remoteConfigData ? remoteConfigData->GetStringParameter(key)
-                                                               : "");
+        settings =
+            AirplaneModeSettings::FromJson(remoteConfigData ? remoteConfigData->GetStringParameter(key) : "");
     } catch (const std::exception& error) {
         Log::Warning("Failed to parse Airplane Mode config from Remote Config: {}", error.what());
         return kFallbackConnectivity;
     }
+    // Below a second the watch would probe at every frame, or confirm an outage at once.
+    if (!settings.isAirplaneModeEnabled) return settings;
+    const auto atLeastASecond = [](int& seconds, int fallback, std::string_view name) {
+        if (seconds >= 1) return;
+        Log::Warning("Airplane Mode config: {} of {} is below one second, so the default {} is used", name,
+                     seconds, fallback);
+        seconds = fallback;
+    };
+    atLeastASecond(settings.checkIntervalSeconds, kFallbackConnectivity.checkIntervalSeconds,
+                   "CheckIntervalSeconds");
+    atLeastASecond(settings.disconnectConfirmationSeconds,
+                   kFallbackConnectivity.disconnectConfirmationSeconds, "DisconnectConfirmationSeconds");
+    return settings;
 }
 
 void NorvikSdk::SendAdjustLevelEvent(int levelID) {

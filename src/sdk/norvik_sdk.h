@@ -70,6 +70,7 @@ public:
     static RemoteConfigData* GetRemoteConfigData();
     static void SetRemoteConfigData(std::shared_ptr<RemoteConfigData> config);
     static bool IsRemoteConfigFetched();
+    /// An interval or a period of the watch below one second takes the default, with a warning.
     static AirplaneModeSettings GetSettingsFromRemoteConfig();
 
     // Ads.

@@ -28,6 +28,8 @@ TEST_F(LocalClientsTest, ASettingOfTheWrongKindIsNamed) {
         {R"({"max": {"delay": "soon"}})", R"("max.delay" must be a number)"},
         {R"({"remote_config": {"values": []}})", R"("remote_config.values" must be an object)"},
         {R"({"admob": {"failure": "boom"}})", "none error exception silence"},
+        {R"({"remote_config": {"url": "http://config.example/values"}})", "remote_config.url must be"},
+        {R"({"remote_config": {"url": "config.example"}})", "remote_config.url must be"},
     };
     for (const auto& [services, message] : cases) {
         EXPECT_THAT([text = services] { Install(text); },
@@ -111,6 +113,42 @@ TEST_F(LocalClientsTest, AFullOutboxKeepsItsNewestRecords) {
     for (const auto& file : std::filesystem::directory_iterator(folder.Path() / "outbox"))
         total += file.file_size();
     EXPECT_THAT(total, testing::AllOf(testing::Gt(900U), testing::Le(2000U)));
+}
+
+TEST_F(LocalClientsTest, ARecordPastTheCapIsRefusedAndTheOutboxStaysAsItIs) {
+    Install(R"({"outbox": {"max_bytes": 1000}})");
+    Clients::Attribution().Start({});
+    Clients::Crash().SetCollectionEnabled(true);
+    using Write = std::function<void(const std::string&)>;
+    // Each writer, by both ways of appending. The wide user property comes last, since it stays.
+    const std::pair<const char*, Write> writers[] = {
+        {"analytics",
+         [](const std::string& text) {
+             Clients::Analytics().LogEvent("won", {{"text", text}});
+         }},
+        {"attribution", [](const std::string& text) { Clients::Attribution().TrackEvent({.token = text}); }},
+        {"crash", [](const std::string& text) { Clients::Crash().LogMessage(text); }},
+        {"notifications",
+         [](const std::string& text) {
+             Clients::Notifications().RegisterChannel({.id = "a", .name = text});
+         }},
+        {"analytics",
+         [](const std::string& text) {
+             Clients::Analytics().SetUserProperty("Level", text);
+             Clients::Analytics().LogEvent("won", {});
+         }},
+    };
+    for (const auto& [name, write] : writers) {
+        const std::filesystem::path outbox = folder.Path() / "outbox";
+        write("small");
+        const std::optional<std::string> before = Files::Read(outbox / fmt::format("{}.jsonl", name));
+        ASSERT_TRUE(before) << name;
+
+        write(std::string(1000, 'x'));
+        EXPECT_TRUE(log.Has(fmt::format("The {} outbox refuses a record of ", name))) << name;
+        EXPECT_EQ(Files::Read(outbox / fmt::format("{}.jsonl", name)), before) << name;
+        EXPECT_FALSE(std::filesystem::exists(outbox / fmt::format("{}.old.jsonl", name))) << name;
+    }
 }
 
 TEST_F(LocalClientsTest, AnOutboxThatCannotBeWrittenIsReportedOnce) {

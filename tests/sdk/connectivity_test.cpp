@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "sdk/connectivity/button_animated.h"
 #include "sdk/connectivity/coroutine_runner.h"
+#include "sdk/connectivity/internet_connection_monitor.h"
 #include "sdk/connectivity/internet_connection_service.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
@@ -69,6 +70,15 @@ TEST_F(ConnectivityTest, PollingOutlastsAHandlersExceptionAndEndsWithItsRunner) 
     CoroutineRunner::Instance().Object().Destroy();
     EXPECT_EQ(Run(200, 5), "");
     EXPECT_FALSE(Service::IsInitialized());
+}
+
+TEST_F(ConnectivityTest, AProbeFollowsNoRedirectToPlainHttpOnAnotherHost) {
+    server.Answer({.status = 302, .headers = {{"Location", "http://localhost.invalid/"}}});
+    const Task<bool> probe = InternetConnectionMonitor::CheckNow();
+    Http::WaitForAnswers();
+    engine.RunFrames(2);
+    EXPECT_FALSE(probe.Result());
+    EXPECT_TRUE(log.Has("The probe failed: A redirect to http://localhost.invalid/ is refused"));
 }
 
 TEST_F(ConnectivityTest, WithoutAProbeAddressThePlayerIsNotLockedOut) {

@@ -106,9 +106,14 @@ TEST_F(RemoteConfigTest, TheCacheAnswersForTwelveHours) {
 TEST_F(RemoteConfigTest, ABadAnswerFailsTheFetchAndLosesNothing) {
     ASSERT_TRUE(StartWith({{"capping", 5}}));
     Skip(12h);
+    // An answer of the server is no network error, whatever its status.
     const std::pair<LoopbackServer::Reply, const char*> cases[] = {
-        {{.status = 500, .body = R"({"capping": 6})"},
-         "Network error: Please check internet connection. HTTP 500"},
+        {{.status = 500, .body = R"({"capping": 6})"}, "Fetch failed: HTTP 500"},
+        {{.status = 503}, "Fetch failed: HTTP 503"},
+        {{.status = 404}, "Fetch failed: HTTP 404"},
+        {{.body = std::string((8 << 20) + 1, ' ')}, "Fetch failed: The answer is too long (HTTP 200)"},
+        {{.status = 302, .headers = {{"Location", "http://localhost.invalid/config"}}},
+         "Fetch failed: A redirect to http://localhost.invalid/config is refused"},
         {{.body = "<html>"}, "Fetch failed: "},
         {{.body = "[]"}, "Fetch failed: "},
     };
@@ -117,7 +122,10 @@ TEST_F(RemoteConfigTest, ABadAnswerFailsTheFetchAndLosesNothing) {
         server.Answer(reply);
         EXPECT_FALSE(Start());
         EXPECT_TRUE(lines.Has(message)) << message;
+        EXPECT_FALSE(lines.Has("Network error")) << message;
         EXPECT_EQ(Clients::RemoteConfig().LastFetch().status, LastFetchStatus::Failure);
+        EXPECT_EQ(Clients::RemoteConfig().LastFetch().failureReason, FetchFailureReason::BadResponse)
+            << message;
         EXPECT_EQ(config->Capping(), 5);
     }
 }
@@ -201,6 +209,7 @@ TEST_F(RemoteConfigTest, FramesGoOnWhileTheServerHangsAndTheFetchEndsAfterTenSec
     engine.RunSeconds(0.2);
     EXPECT_FALSE(start.Result());
     EXPECT_TRUE(log.Has("Network error: Please check internet connection. Request timeout"));
+    EXPECT_EQ(Clients::RemoteConfig().LastFetch().failureReason, FetchFailureReason::Network);
     EXPECT_EQ(config->Capping(), 60);
 }
 
@@ -209,6 +218,46 @@ TEST_F(RemoteConfigTest, AnUnreadableValueFailsOnlyUntilTheServerReplacesIt) {
     EXPECT_FALSE(StartWith({{"free_spin_per_day", 1e30}}));
     EXPECT_TRUE(config->bannerRefreshViewDataContainer);
     EXPECT_TRUE(StartWith({{"capping", "1.5"}}));
+}
+
+TEST_F(RemoteConfigTest, AnAnswerWithAValueThatDoesNotReadIsNotKept) {
+    // Each after a good answer; the bool comes first, so a partial reading would take it.
+    const char* cases[] = {
+        R"({"show_banner": false, "capping": "soon"})",
+        R"({"capping": 18446744073709551616, "free_spin_per_day": 18446744073709551616})",
+        R"({"show_banner": false, "free_spin_per_day": 1e30})",
+        R"({"show_banner": "maybe", "capping": 5})",
+    };
+    for (const char* answer : cases) {
+        ASSERT_TRUE(StartWith({{"show_banner", true}, {"capping", 30}})) << answer;
+        Skip(12h);
+        server.Answer({.body = answer});
+        const LogRecorder lines;
+        EXPECT_FALSE(Start()) << answer;
+        EXPECT_TRUE(lines.Has("Fetch failed: ")) << answer;
+        EXPECT_EQ(Clients::RemoteConfig().LastFetch().failureReason, FetchFailureReason::BadResponse)
+            << answer;
+        EXPECT_TRUE(config->ShowBanner()) << answer;
+        EXPECT_EQ(config->Capping(), 30) << answer;
+
+        // The next start reads the cache, with the server down.
+        server.Answer({.status = 503});
+        EXPECT_FALSE(Start()) << answer;
+        EXPECT_TRUE(config->ShowBanner()) << answer;
+        EXPECT_EQ(config->Capping(), 30) << answer;
+        EXPECT_EQ(Clients::RemoteConfig().GetValue("capping").text, "30") << answer;
+    }
+}
+
+TEST_F(RemoteConfigTest, ActivatedValuesThatDoNotAllReadChangeNothing) {
+    // As kept by a client that activates whatever comes, or by an earlier version.
+    Prefs::SetString("local.remote_config.active", R"({"show_banner": false, "capping": "soon"})");
+    server.Answer({.status = 503});
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(log.Has(R"(Stored values could not be read: "soon" is not a number)"));
+    EXPECT_FALSE(log.Has("Updated Bool: show_banner"));
+    EXPECT_TRUE(config->ShowBanner());
+    EXPECT_EQ(config->Capping(), 60);
 }
 
 TEST_F(RemoteConfigTest, LevelEventsAreReadInEitherFormat) {

@@ -247,6 +247,33 @@ TEST_F(StartUpTest, TheConnectionIsWatchedOnlyWhenTheRemoteRecordSaysSo) {
     }
 }
 
+TEST_F(StartUpTest, AWatchIntervalOrPeriodBelowASecondTakesTheDefault) {
+    struct Case {
+        const char* members;
+        const char* watch;
+        std::size_t warnings;
+    };
+    const Case cases[] = {
+        {R"("CheckIntervalSeconds": -1, "DisconnectConfirmationSeconds": 0)", "Check: 5s, Confirmation: 5s",
+         2},
+        {R"("CheckIntervalSeconds": 0, "DisconnectConfirmationSeconds": 7)", "Check: 5s, Confirmation: 7s",
+         1},
+        {R"("CheckIntervalSeconds": 1, "DisconnectConfirmationSeconds": 1)", "Check: 1s, Confirmation: 1s",
+         0},
+    };
+    for (const Case& each : cases) {
+        const std::string record = fmt::format(R"({{"IsAirplaneModeEnabled": true, {}}})", each.members);
+        RunOnce(RemoteValues(R"("airplane_mode_config": )" + record), [each](SdkRun& run) {
+            Clients::Installed().endpoints.probe = LoopbackServer::DeadAddress();
+            run.Start();
+            EXPECT_TRUE(run.log.Has(fmt::format("[InternetConnectionService] Initialized - {}", each.watch)))
+                << each.members;
+            EXPECT_EQ(run.log.Lines("is below one second, so the default 5 is used").size(), each.warnings)
+                << each.members;
+        });
+    }
+}
+
 TEST_F(StartUpTest, TheKeysAreReadFromTheirFileAndNeverLogged) {
     SdkRun& run = Prepare();
     run.Start();

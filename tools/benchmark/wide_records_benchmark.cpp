@@ -93,7 +93,9 @@ void WideRemoteAnswer(benchmark::State& state) {
 void WideUserProperties(benchmark::State& state) {
     const TempFolder folder;
     const std::string stored = WideObject(R"("sdk_version":"0")", R"(,"p{0}":"{0}")");
-    const ReturningPlayer::Start start{.prepare = [&] { Prefs::SetString("local.user_properties", stored); }};
+    // Each event carries the properties, and is still written.
+    const ReturningPlayer::Start start{.prepare = [&] { Prefs::SetString("local.user_properties", stored); },
+                                       .outboxMaxBytes = 1 << 30};
     double starting = 0;
     double opening = 0;
     for ([[maybe_unused]] auto _ : state) {

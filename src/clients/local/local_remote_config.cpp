@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/parse_json.h"
 #include "engine/platform/http.h"
+#include "engine/platform/url.h"
 
 namespace glimmora {
 namespace {
@@ -20,10 +21,23 @@ std::string TextOf(const Json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+/// Why an answer of the server is refused, with its status.
+std::string Refusal(const HttpResponse& response) {
+    const std::string status = fmt::format("HTTP {}", response.status);
+    return response.error == status ? status : fmt::format("{} ({})", response.error, status);
+}
+
 /// The values of a stored answer; null when it has none.
 const Json* ValuesOf(const Json& fetched) {
     const auto values = fetched.find("values");
     return values != fetched.end() && values->is_object() ? &*values : nullptr;
+}
+
+std::string CheckedUrl(std::string url) {
+    if (const std::optional<Url> parsed = Url::Parse(url); url.empty() || (parsed && parsed->IsSafeToAsk()))
+        return url;
+    throw std::invalid_argument(
+        "The setting remote_config.url must be an https address, or an http address on this computer.");
 }
 
 }  // namespace
@@ -37,7 +51,7 @@ LocalRemoteConfig::ActiveValues::ActiveValues(std::shared_ptr<const Json> holder
 
 LocalRemoteConfig::LocalRemoteConfig(const JsonRecord& section)
     : _responder("remote configuration", section),
-      _url(section.Get<std::string>("url")),
+      _url(CheckedUrl(section.Get<std::string>("url"))),
       _localValues(section.Child("values").Raw().dump()),
       _source(std::to_string(std::hash<std::string>()(_url.empty() ? _localValues : _url))) {}
 
@@ -51,6 +65,7 @@ Task<> LocalRemoteConfig::SetDefaults(RemoteDefaults defaults) {
     for (const auto& [key, value] : defaults) {
         _defaults[key] = std::visit([](const auto& typed) { return fmt::format("{}", typed); }, value);
     }
+    _types = std::move(defaults);
     return CompletedTask();
 }
 
@@ -98,7 +113,8 @@ Task<std::optional<std::string>> LocalRemoteConfig::AskBackEnd() {
     request.timeout = deadline - Clock::RealTime();
     const Task<HttpResponse> answer = Http::Send(request);
     const HttpResponse response = co_await answer;
-    if (!response.Succeeded()) throw NetworkError(response.error);
+    if (response.connectionFailed) throw NetworkError(response.error);
+    if (!response.Succeeded()) throw std::runtime_error(Refusal(response));
     co_return response.body;
 }
 
@@ -106,10 +122,27 @@ void LocalRemoteConfig::StoreAnswer(const std::string& body) {
     // It is stored inside the record of the fetch, and must be readable from there.
     Json values = ParseJson(body, 1);
     if (!values.is_object()) throw std::runtime_error("The answer is not a JSON object");
+    CheckTypes(values);
     Json fetched{{"source", _source}, {"time", Clock::UtcNow().time_since_epoch().count()}};
     fetched["values"] = std::move(values);
     StoreObject(kFetchedKey, fetched);
     _fetched = std::make_shared<const Json>(std::move(fetched));
+}
+
+void LocalRemoteConfig::CheckTypes(const Json& values) const {
+    for (const auto& [key, value] : values.items()) {
+        // Most members of a wide answer have no default, and cost only this look-up.
+        const auto type = _types.find(key);
+        if (type == _types.end() || std::holds_alternative<std::string>(type->second)) continue;
+        const RemoteValue text{TextOf(value)};
+        if (text.text.empty()) continue;
+        try {
+            text.CheckReadsLike(type->second);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(
+                fmt::format("The answer's \"{}\" cannot be read: {}", key, error.what()));
+        }
+    }
 }
 
 std::shared_ptr<const Json> LocalRemoteConfig::Fetched() const {

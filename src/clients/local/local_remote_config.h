@@ -34,7 +34,10 @@ private:
     bool HasFreshAnswer(std::chrono::seconds cacheExpiration) const;
     /// The JSON text of the values; none when the back end refuses.
     Task<std::optional<std::string>> AskBackEnd();
+    /// Refuses the answer unless each value reads as the type of its default, as the model reads it, so that
+    /// one that does not is neither stored nor activated.
     void StoreAnswer(const std::string& body);
+    void CheckTypes(const Json& values) const;
     /// The last answer, with its "source" and "time", as it is stored.
     std::shared_ptr<const Json> Fetched() const;
     const ActiveValues& Active() const;
@@ -45,6 +48,7 @@ private:
     std::string _source;
     std::chrono::duration<double> _timeout = std::chrono::minutes(1);
     std::map<std::string, std::string> _defaults;
+    RemoteDefaults _types;
     /// Both are read from the preferences when first needed, and then kept: a wide answer takes long to
     /// parse. Activated values that are those of the last answer share it.
     mutable std::shared_ptr<const Json> _fetched;

@@ -40,6 +40,11 @@ void Outbox::Append(const std::string& recordName, const Json& details, const st
 }
 
 void Outbox::Deliver(const std::string& line) {
+    // Making room for it would rotate away the file before, and it would still pass the cap.
+    if (line.size() > _maxBytes) {
+        return Log::Warning("The {} outbox refuses a record of {} bytes, which is past its cap of {}", _name,
+                            line.size(), _maxBytes);
+    }
     try {
         Write(line);
     } catch (const std::exception& error) {

@@ -27,7 +27,8 @@ std::chrono::steady_clock::time_point After(double seconds) {
 }
 
 HttpResponse ResponseOrTimeout(HttpTransfer& transfer) {
-    return transfer.IsDone() ? transfer.TakeResponse() : HttpResponse{.error = "Request timeout"};
+    return transfer.IsDone() ? transfer.TakeResponse()
+                             : HttpResponse{.error = "Request timeout", .connectionFailed = true};
 }
 
 }  // namespace

@@ -12,10 +12,11 @@ namespace glimmora {
 struct HttpRequest {
     enum class Method { Get, Head };
 
-    /// Only "http" and "https" are spoken, and certificates are always checked.
+    /// Only "https", and plain "http" to this computer, are spoken; certificates are always checked.
     std::string url;
     Method method = Method::Get;
-    /// Switch it off when a header holds a secret, which would travel along. Never leads from https to http.
+    /// Switch it off when a header holds a secret, which would travel along. A redirect must lead where `url`
+    /// may, and never from https to http: any other is refused before it is followed.
     bool followRedirects = true;
     std::vector<std::pair<std::string, std::string>> headers;
     /// Seconds of the engine's real time.
@@ -31,6 +32,9 @@ struct HttpResponse {
     /// Why it failed, as in "HTTP 404" or "Request timeout". Empty when a whole answer came with a status
     /// below 400.
     std::string error;
+    /// Whether the failure is the connection's: it could not be made, broke, or timed out. Otherwise it is
+    /// the answer's, or the request's.
+    bool connectionFailed = false;
 
     bool Succeeded() const { return error.empty(); }
 };

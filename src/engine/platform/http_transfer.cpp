@@ -11,6 +11,8 @@ namespace {
 
 constexpr long kMaxRedirects = 8;
 constexpr int kPollMilliseconds = 1000;
+constexpr int kFirstRedirectStatus = 300;
+constexpr const char* kSafeAddresses = "only https, and plain http to this computer, are spoken";
 constexpr int kFirstErrorStatus = 400;
 
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -45,14 +47,13 @@ std::optional<HeaderList> ListHeaders(const HttpRequest& request) {
     return list;
 }
 
-void Configure(CURL* easy, const HttpRequest& request, const Url& url) {
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+void Configure(CURL* easy, const HttpRequest& request, const std::string& address, const Url& url) {
+    curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
     curl_easy_setopt(easy, CURLOPT_NOBODY, long{request.method == HttpRequest::Method::Head});
     curl_easy_setopt(easy, CURLOPT_USERAGENT, ("Glimmora/" + Host::Version()).c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, long{request.followRedirects});
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.scheme == "https" ? "https" : "http,https");
+    // Redirects are followed one at a time, so that each target is checked before it is asked.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     // A proxy from the environment would get, in the clear, what was meant not to leave this computer.
     if (url.IsLoopback()) curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -66,10 +67,54 @@ HttpResponse Outcome(CURL* easy, CURLcode result, Body body) {
     HttpResponse response{.status = static_cast<int>(status)};
     if (result != CURLE_OK) {
         response.error = body.tooLong ? "The answer is too long" : curl_easy_strerror(result);
+        response.connectionFailed = !body.tooLong;
         return response;
     }
     response.body = std::move(body.bytes);
     if (status >= kFirstErrorStatus) response.error = "HTTP " + std::to_string(status);
+    return response;
+}
+
+/// Where a redirect leads; empty when the answer is none.
+std::string RedirectOf(CURL* easy, const HttpResponse& response) {
+    if (!response.Succeeded() || response.status < kFirstRedirectStatus) return {};
+    char* location = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+    return location ? location : "";
+}
+
+/// Why a redirect from `from` to `to` may not be followed; empty when it may.
+std::string RefusalOf(const Url& from, const std::string& to, const std::optional<Url>& target) {
+    if (!target) return fmt::format("A redirect to a malformed address is refused: {}", to);
+    if (from.scheme == "https" && target->scheme != "https") {
+        return fmt::format("A redirect from https to {} is refused", to);
+    }
+    if (!target->IsSafeToAsk()) {
+        return fmt::format("A redirect to {} is refused: {}", to, kSafeAddresses);
+    }
+    return {};
+}
+
+/// One request to `address`, which is `url`, on `loop`. `location` gets where a redirect leads.
+HttpResponse Ask(CURLM* loop, const std::atomic<bool>& stopping, const HttpRequest& request,
+                 const std::string& address, const Url& url, curl_slist* headers, std::string& location) {
+    Body body{request.maxBodyBytes};
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
+    Configure(easy.get(), request, address, url);
+    curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, Receive);
+    curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &body);
+
+    curl_multi_add_handle(loop, easy.get());
+    int count = 0;
+    while (!stopping && curl_multi_perform(loop, &count) == CURLM_OK && count > 0) {
+        curl_multi_poll(loop, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    const CURLMsg* ending = curl_multi_info_read(loop, &count);
+    HttpResponse response =
+        Outcome(easy.get(), ending ? ending->data.result : CURLE_ABORTED_BY_CALLBACK, std::move(body));
+    location = RedirectOf(easy.get(), response);
+    curl_multi_remove_handle(loop, easy.get());
     return response;
 }
 
@@ -90,29 +135,27 @@ bool HttpTransfer::WaitUntil(std::chrono::steady_clock::time_point deadline) con
 }
 
 HttpResponse HttpTransfer::Run(const HttpRequest& request) {
-    const std::optional<Url> url = Url::Parse(request.url);
+    std::optional<Url> url = Url::Parse(request.url);
     if (!url) return {.error = "Malformed URL"};
+    if (!url->IsSafeToAsk()) return {.error = fmt::format("{} is refused: {}", request.url, kSafeAddresses)};
     const std::optional<HeaderList> headers = ListHeaders(request);
     if (!headers) return {.error = "Malformed header"};
 
-    Body body{request.maxBodyBytes};
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
-    Configure(easy.get(), request, *url);
-    curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers->get());
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &body);
-
-    CURLM* loop = _loop.get();
-    curl_multi_add_handle(loop, easy.get());
-    int count = 0;
-    while (!_stopping && curl_multi_perform(loop, &count) == CURLM_OK && count > 0) {
-        curl_multi_poll(loop, nullptr, 0, kPollMilliseconds, nullptr);
+    std::string address = request.url;
+    for (long redirects = 0;; ++redirects) {
+        std::string location;
+        HttpResponse response = Ask(_loop.get(), _stopping, request, address, *url, headers->get(), location);
+        if (location.empty() || !request.followRedirects || _stopping) return response;
+        if (redirects == kMaxRedirects) {
+            return {.status = response.status, .error = curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS)};
+        }
+        std::optional<Url> target = Url::Parse(location);
+        if (std::string refusal = RefusalOf(*url, location, target); !refusal.empty()) {
+            return {.status = response.status, .error = std::move(refusal)};
+        }
+        address = std::move(location);
+        url = std::move(target);
     }
-    const CURLMsg* ending = curl_multi_info_read(loop, &count);
-    HttpResponse response =
-        Outcome(easy.get(), ending ? ending->data.result : CURLE_ABORTED_BY_CALLBACK, std::move(body));
-    curl_multi_remove_handle(loop, easy.get());
-    return response;
 }
 
 }  // namespace glimmora

@@ -25,6 +25,10 @@ bool Url::IsLoopback() const {
            (host.starts_with("127.") && inet_pton(AF_INET, host.c_str(), &address) == 1);
 }
 
+bool Url::IsSafeToAsk() const {
+    return scheme == "https" || (scheme == "http" && IsLoopback());
+}
+
 std::optional<Url> Url::Parse(const std::string& text) {
     if (text.find('\0') != std::string::npos) return std::nullopt;
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);

@@ -19,6 +19,8 @@ struct Url {
 
     /// Whether the host is this computer.
     bool IsLoopback() const;
+    /// Whether a request may go there: by https, or by plain http to this computer only.
+    bool IsSafeToAsk() const;
 
     /// Empty when the text is not such an address.
     static std::optional<Url> Parse(const std::string& text);

@@ -21,7 +21,9 @@ Routine Probe(Completion<bool> result) {
 
     const Task<HttpResponse> answer = Http::Send(request);
     while (!answer.IsDone()) co_await NextFrame();
-    result.Succeed(answer.Result().Succeeded());
+    const HttpResponse& response = answer.Result();
+    if (!response.Succeeded()) Log::Info("[InternetConnectionMonitor] The probe failed: {}", response.error);
+    result.Succeed(response.Succeeded());
 }
 
 }  // namespace

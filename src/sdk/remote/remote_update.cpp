@@ -1,8 +1,8 @@
 #include "sdk/remote/remote_update.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <tuple>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -11,16 +11,6 @@
 
 namespace glimmora::RemoteUpdate {
 namespace {
-
-template <class Number>
-Number Narrow(const RemoteValue& value) {
-    using Limits = std::numeric_limits<Number>;
-    const double number = value.AsDouble();
-    if (number < Limits::lowest() || number > Limits::max()) {
-        throw std::out_of_range(fmt::format("\"{}\" is out of range", value.text));
-    }
-    return static_cast<Number>(number);
-}
 
 template <class Parameter, class Update>
 void ForEachSent(const IRemoteConfigClient& client, std::vector<Parameter>& parameters, Update update) {
@@ -45,23 +35,28 @@ bool IsNetworkError(const std::exception& error) {
 }
 
 void Apply(const IRemoteConfigClient& client, RemoteConfigDataList& parameters, const Observer& onUpdated) {
-    ForEachSent(client, parameters.boolParameters, [&](auto& parameter, const RemoteValue& value) {
+    // Read into a copy, so that values that do not all read change nothing.
+    RemoteConfigDataList read = parameters;
+    std::vector<std::tuple<Reading, std::string, std::string>> updates;
+    ForEachSent(client, read.boolParameters, [&](auto& parameter, const RemoteValue& value) {
         parameter.value = value.AsBool();
-        onUpdated(Reading::Bool, parameter.key, Strings::BoolText(parameter.value));
+        updates.emplace_back(Reading::Bool, parameter.key, Strings::BoolText(parameter.value));
     });
-    ForEachSent(client, parameters.floatParameters, [&](auto& parameter, const RemoteValue& value) {
-        parameter.value = Narrow<float>(value);
-        onUpdated(parameter.fromRemoteStringToFloat ? Reading::FloatFromString : Reading::Float,
-                  parameter.key, fmt::format("{}", parameter.value));
+    ForEachSent(client, read.floatParameters, [&](auto& parameter, const RemoteValue& value) {
+        parameter.value = value.AsFloat();
+        updates.emplace_back(parameter.fromRemoteStringToFloat ? Reading::FloatFromString : Reading::Float,
+                             parameter.key, fmt::format("{}", parameter.value));
     });
-    ForEachSent(client, parameters.intParameters, [&](auto& parameter, const RemoteValue& value) {
-        parameter.value = Narrow<int>(value);
-        onUpdated(Reading::Int, parameter.key, std::to_string(parameter.value));
+    ForEachSent(client, read.intParameters, [&](auto& parameter, const RemoteValue& value) {
+        parameter.value = value.AsInt();
+        updates.emplace_back(Reading::Int, parameter.key, std::to_string(parameter.value));
     });
-    ForEachSent(client, parameters.stringParameters, [&](auto& parameter, const RemoteValue& value) {
+    ForEachSent(client, read.stringParameters, [&](auto& parameter, const RemoteValue& value) {
         parameter.value = value.text;
-        onUpdated(Reading::String, parameter.key, parameter.value);
+        updates.emplace_back(Reading::String, parameter.key, parameter.value);
     });
+    parameters = std::move(read);
+    for (const auto& [reading, key, value] : updates) onUpdated(reading, key, value);
 }
 
 }  // namespace glimmora::RemoteUpdate

@@ -28,7 +28,7 @@ enum class Reading { Bool, Float, FloatFromString, Int, String };
 using Observer = std::function<void(Reading, std::string_view key, std::string_view value)>;
 
 /// Gives every parameter the client's value, unless that is empty, and tells `onUpdated` of each. Throws at
-/// the first value that is not of its parameter's type.
+/// the first value that is not of its parameter's type, and then changes nothing: values are taken whole.
 void Apply(const IRemoteConfigClient& client, RemoteConfigDataList& parameters, const Observer& onUpdated);
 
 }  // namespace glimmora::RemoteUpdate

@@ -49,7 +49,12 @@ TEST_F(HttpTest, EveryFailureIsAResponseWithAnError) {
         const HttpResponse response = Fetch(request);
         EXPECT_FALSE(response.Succeeded()) << request.url;
         EXPECT_EQ(response.body, "");
+        // Only the dead address is the connection's fault.
+        EXPECT_EQ(response.connectionFailed, request.url == LoopbackServer::DeadAddress()) << request.url;
     }
+    EXPECT_EQ(
+        Fetch({"http://localhost.invalid/"}).error,
+        "http://localhost.invalid/ is refused: only https, and plain http to this computer, are spoken");
 }
 
 TEST_F(HttpTest, RedirectsAreFollowedUnlessSwitchedOff) {
@@ -60,6 +65,31 @@ TEST_F(HttpTest, RedirectsAreFollowedUnlessSwitchedOff) {
     EXPECT_EQ(Fetch({.url = server.Address(), .followRedirects = false}).status, 302);
     EXPECT_TRUE(other.Requests().empty());
     EXPECT_EQ(Fetch({server.Address()}).body, "moved");
+
+    other.AnswerWith([](const LoopbackServer::Request& request) {
+        return request.target == "/" ? LoopbackServer::Reply{.status = 301, .headers = {{"Location", "/b"}}}
+                                     : LoopbackServer::Reply{.body = request.target};
+    });
+    EXPECT_EQ(Fetch({.url = server.Address(), .method = HttpRequest::Method::Head}).status, 200);
+    EXPECT_EQ(other.Requests().back().method, "HEAD");
+    EXPECT_EQ(Fetch({server.Address()}).body, "/b");
+
+    server.Answer({.status = 302, .headers = {{"Location", server.Address()}}});
+    EXPECT_EQ(Fetch({server.Address()}).error, "Number of redirects hit maximum amount");
+}
+
+TEST_F(HttpTest, ARedirectIsRefusedWhereTheAddressCouldNotGo) {
+    for (const char* target : {"http://localhost.invalid/probe", "http://127.0.0.1.5/", "http://192.0.2.1/",
+                               "ftp://127.0.0.1/", "file:///etc/os-release"}) {
+        server.Answer({.status = 302, .headers = {{"Location", target}}});
+        const HttpResponse response = Fetch({server.Address()});
+        EXPECT_EQ(response.error,
+                  fmt::format("A redirect to {} is refused: only https, and plain http to this computer, "
+                              "are spoken",
+                              target));
+        EXPECT_EQ(response.status, 302);
+        EXPECT_FALSE(response.connectionFailed) << target;
+    }
 }
 
 TEST_F(HttpTest, ARequestToThisComputerGoesThroughNoProxy) {

@@ -143,6 +143,10 @@ TEST_F(VariantsTest, ThePlainReaderDownloadsRowsOrSaysWhyNot) {
     server.Answer({.status = 404});
     EXPECT_FALSE(GoogleSheetAPI::DownloadSheetAsList("/d/id"));
     EXPECT_TRUE(log.Has("HTTP 404"));
+
+    server.Answer({.status = 302, .headers = {{"Location", "http://localhost.invalid/export"}}});
+    EXPECT_FALSE(GoogleSheetAPI::DownloadSheetAsList("/d/id"));
+    EXPECT_TRUE(log.Has("A redirect to http://localhost.invalid/export is refused"));
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ DriverOptions Prepare(const std::filesystem::path& dataDir, DriverOptions option
     options.servicesFile = dataDir / "services.json";
     const Json remoteConfig = start.remoteConfigUrl.empty() ? Json{{"values", {{"show_interstitial", false}}}}
                                                             : Json{{"url", start.remoteConfigUrl}};
-    Files::Replace(options.servicesFile, Json{{"remote_config", remoteConfig}}.dump());
+    Json services{{"remote_config", remoteConfig}};
+    if (start.outboxMaxBytes > 0) services["outbox"] = {{"max_bytes", start.outboxMaxBytes}};
+    Files::Replace(options.servicesFile, services.dump());
     return options;
 }
 

@@ -16,6 +16,8 @@ struct ReturningStart {
     std::string remoteConfigUrl;
     /// Called before the first frame, as to store preferences.
     std::function<void()> prepare;
+    /// The outbox's cap in bytes, when a record should pass the default one and still be written.
+    int outboxMaxBytes = 0;
 };
 
 /// A player who has finished the tutorial and earned every design, in the menu. No interstitial interrupts.
