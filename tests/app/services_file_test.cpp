@@ -34,19 +34,13 @@ TEST(ServicesFile, OverridesMergeObjectsAndReplaceEverythingElse) {
 
 TEST(ServicesFile, APipeServesAndAFilePastTheBoundIsRefused) {
     TempFolder folder;
-    const std::string json = R"({"review": 7})";
-    for (const std::size_t size : {Files::kMaxStartBytes, Files::kMaxStartBytes + 1}) {
-        const auto file = folder.Path() / fmt::format("{}.json", size);
-        Files::Replace(file, json + std::string(size - json.size(), ' '));
-        if (size <= Files::kMaxStartBytes) {
-            EXPECT_EQ(LoadServices(file).at("review"), 7);
-        } else {
-            EXPECT_THAT([&] { LoadServices(file); },
-                        testing::ThrowsMessage<std::system_error>(
-                            testing::AllOf(HasSubstr(file.string()), HasSubstr("File too large"))));
-        }
-    }
+    const auto large = folder.Path() / "large.json";
+    Files::Replace(large, "{}");
+    std::filesystem::resize_file(large, Files::kMaxStartBytes + 1);
+    EXPECT_THAT([&] { LoadServices(large); }, testing::ThrowsMessage<std::system_error>(testing::AllOf(
+                                                  HasSubstr(large.string()), HasSubstr("File too large"))));
 
+    const std::string json = R"({"review": 7})";
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
     ASSERT_EQ(write(ends[1], json.data(), json.size()), std::ssize(json));

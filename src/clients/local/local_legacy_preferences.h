@@ -2,7 +2,6 @@
 
 #include "clients/legacy_preferences_client.h"
 #include "clients/local/responder.h"
-#include "engine/platform/files.h"
 
 namespace glimmora {
 
@@ -11,7 +10,7 @@ namespace glimmora {
 class LocalLegacyPreferences : public ILegacyPreferencesClient {
 public:
     /// Far more than the old preferences ever held; it keeps a wrong file from filling the memory.
-    static constexpr std::size_t kMaxBytes = Files::kMaxStartBytes;
+    static constexpr std::size_t kMaxBytes = 1 << 20;
 
     explicit LocalLegacyPreferences(const JsonRecord& section);
 

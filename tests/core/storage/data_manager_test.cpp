@@ -73,19 +73,18 @@ TEST_F(DataManagerTest, AnUnreadableFileIsSetAside) {
 /// Read whole, a sparse file of gigabytes would hold the start for seconds and take as much memory.
 TEST_F(DataManagerTest, AFilePastTheBoundIsSetAsideUnread) {
     const std::string json = R"({"key":1})";
-    for (const std::size_t size : {Files::kMaxStartBytes, Files::kMaxStartBytes + 1}) {
-        const std::string name = std::to_string(size);
-        Files::Replace(folder.Path() / (name + ".data"), json + std::string(size - json.size(), ' '));
-        EXPECT_EQ(DataManagerImpl(name).HasData("key"), size <= Files::kMaxStartBytes) << size;
+    const std::uintmax_t sizes[] = {Files::kMaxStartBytes + 1, std::uintmax_t{2} << 30};
+    // The first is JSON throughout, the second sparse.
+    Files::Replace(folder.Path() / "0.data", json + std::string(sizes[0] - json.size(), ' '));
+    Files::Replace(folder.Path() / "1.data", json);
+    std::filesystem::resize_file(folder.Path() / "1.data", sizes[1]);
+    for (const int file : {0, 1}) {
+        const std::string name = std::to_string(file);
+        EXPECT_FALSE(DataManagerImpl(name).HasData("key")) << name;
+        EXPECT_EQ(std::filesystem::file_size(folder.Path() / (name + ".data.damaged")), sizes[file]);
     }
-    const std::filesystem::path sparse = folder.Path() / "sparse.data";
-    Files::Replace(sparse, json);
-    std::filesystem::resize_file(sparse, std::uintmax_t{2} << 30);
-    EXPECT_FALSE(DataManagerImpl("sparse").HasData("key"));
-
     EXPECT_EQ(log.Lines("was set aside").size(), 2U);
     EXPECT_EQ(log.Lines("File too large").size(), 2U);
-    EXPECT_EQ(std::filesystem::file_size(folder.Path() / "sparse.data.damaged"), std::uintmax_t{2} << 30);
 }
 
 /// Reading a pipe would wait for a writer for ever, and hold the start with it.

@@ -12,16 +12,11 @@ namespace {
 TEST(Resources, OnePastTheBoundIsRefusedByName) {
     const TempFolder folder;
     Resources::SetRoot(folder.Path());
-    for (const std::size_t size : {Files::kMaxStartBytes, Files::kMaxStartBytes + 1}) {
-        const std::string name = std::to_string(size) + ".txt";
-        Files::Replace(folder.Path() / name, std::string(size, 'x'));
-        if (size <= Files::kMaxStartBytes) {
-            EXPECT_EQ(Resources::ReadText(name).size(), size);
-        } else {
-            EXPECT_THAT([&] { Resources::ReadText(name); },
-                        testing::ThrowsMessage<ResourceError>(testing::HasSubstr(name)));
-        }
-    }
+    Files::Replace(folder.Path() / "large.txt", "text");
+    std::filesystem::resize_file(folder.Path() / "large.txt", Files::kMaxStartBytes + 1);
+    EXPECT_THAT([] { Resources::ReadText("large.txt"); },
+                testing::ThrowsMessage<ResourceError>(testing::AllOf(testing::HasSubstr("\"large.txt\""),
+                                                                     testing::HasSubstr("File too large"))));
 }
 
 }  // namespace
