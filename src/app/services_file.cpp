@@ -15,7 +15,8 @@ Json ReadOverrides(const std::filesystem::path& file) {
     const auto failure = [&](std::string_view problem) {
         return std::runtime_error(fmt::format("The services file {} {}", file.string(), problem));
     };
-    const std::optional<std::string> text = Files::Read(file);
+    // A pipe is welcome, as in `--services <(...)`; the bound ends one that never does.
+    const std::optional<std::string> text = Files::Read(file, Files::kMaxStartBytes);
     if (!text) throw failure("does not exist.");
     try {
         Json overrides = ParseJson(*text);

@@ -6,12 +6,14 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include "driver/driver.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/platform/descriptor.h"
 #include "engine/platform/files.h"
 #include "engine/platform/host.h"
 #include "engine/scene/scenes.h"
@@ -171,6 +173,21 @@ TEST_F(Desktop, GameOpensWithoutSoundAndEndsCleanlyOnASignal) {
         EXPECT_EQ(game.Wait(), EXIT_SUCCESS) << strsignal(signal) << ": " << game.Errors();
         EXPECT_THAT(game.Errors(), HasSubstr("without sound"));
     }
+}
+
+TEST_F(Desktop, DriverInAWindowQuitsOnAHangUpWhileWaitingForACommand) {
+    const std::filesystem::path commands = folder.Path() / "commands";
+    ASSERT_EQ(mkfifo(commands.c_str(), 0600), 0);
+    // The time limit only keeps a driver that waits on from holding up the suite.
+    Process driver(fmt::format("timeout -s KILL 60 glimmora-drive --window --data-dir '{}' <'{}'",
+                               folder.Path().string(), commands.string()));
+    const Descriptor input(commands, O_WRONLY);
+    ASSERT_TRUE(input.IsOpen());
+    ASSERT_EQ(write(input.Number(), "stats\n", 6), 6);
+    ASSERT_THAT(driver.ReadLine(), HasSubstr(R"("ok":true)"));
+    // It now waits for the next command, on an input that stays open.
+    driver.Signal(SIGHUP);
+    EXPECT_EQ(driver.Wait(), EXIT_SUCCESS) << driver.Errors();
 }
 
 TEST_F(Desktop, OldGraphicsDriverEndsTheGameWithOneLine) {

@@ -1,12 +1,16 @@
 #include "driver/commands.h"
 
+#include <array>
+#include <cerrno>
 #include <istream>
 #include <limits>
 #include <map>
 #include <ostream>
+#include <streambuf>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/base/strings.h"
 #include "engine/platform/host.h"
@@ -201,7 +205,36 @@ Json Run(Driver& driver, std::string_view line) {
     return answer;
 }
 
+/// Asks the driver before each read, so that a hang-up ends the wait for a command.
+class CommandInput : public std::streambuf {
+public:
+    CommandInput(const Driver& driver, int descriptor) : _driver(driver), _descriptor(descriptor) {}
+
+protected:
+    int_type underflow() override {
+        ssize_t count = -1;
+        while (count < 0 && _driver.AwaitInput(_descriptor)) {
+            count = read(_descriptor, _buffer.data(), _buffer.size());
+            if (count < 0 && errno != EINTR) break;
+        }
+        if (count <= 0) return traits_type::eof();
+        setg(_buffer.data(), _buffer.data(), _buffer.data() + count);
+        return traits_type::to_int_type(_buffer.front());
+    }
+
+private:
+    const Driver& _driver;
+    int _descriptor;
+    std::array<char, 4096> _buffer{};
+};
+
 }  // namespace
+
+void ServeCommands(Driver& driver, int input, std::ostream& output) {
+    CommandInput buffer(driver, input);
+    std::istream stream(&buffer);
+    ServeCommands(driver, stream, output);
+}
 
 void ServeCommands(Driver& driver, std::istream& input, std::ostream& output) {
     const auto reply = [&](const Json& answer) {

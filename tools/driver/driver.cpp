@@ -98,6 +98,10 @@ bool Driver::HasQuit() const {
     return Host::QuitRequested();
 }
 
+bool Driver::AwaitInput(int descriptor) const {
+    return _window ? _window->AwaitInput(descriptor) : !HasQuit();
+}
+
 void Driver::Down(Vec2 point) {
     Input::PressFinger(FlipY(point));
     RunFrame();

@@ -45,6 +45,9 @@ public:
     /// Runs frames until `done` holds; false when it still does not after `limit` virtual seconds.
     bool WaitUntil(const std::function<bool()>& done, double limit = 30);
     bool HasQuit() const;
+    /// Until `descriptor` has something to read; false when the game is to quit first. In a window, a hang-up
+    /// ends the wait at once.
+    bool AwaitInput(int descriptor) const;
 
     /// Called when a frame has run and is saved. What it throws ends whatever the driver was doing.
     std::function<void()> afterFrame;

@@ -1,5 +1,7 @@
 #include <iostream>
 
+#include <unistd.h>
+
 #include "app/program.h"
 #include "driver/commands.h"
 
@@ -9,6 +11,6 @@ int main(int argc, char* argv[]) {
         const auto options = ParseDriverOptions(argc, argv);
         if (!options) return;
         Driver driver(*options);
-        ServeCommands(driver, std::cin, std::cout);
+        ServeCommands(driver, STDIN_FILENO, std::cout);
     });
 }

@@ -82,6 +82,14 @@ void DamagePreferences(const fs::path& file, Dice& dice) {
     if (dice.OneIn(3)) keys.clear();
     for (int more = dice.Between(1, 8); more > 0; --more) keys.insert(dice.Among(values).first);
     for (const std::string& key : keys) DamagePreference(key, values[key], dice);
+    // A text that the locale would parse in time that grows with the square of its length.
+    if (dice.OneIn(6)) {
+        const std::string key = "time_luckywheel";
+        values[key] = std::string(static_cast<std::size_t>(dice.Between(1 << 10, 1 << 21)), '7');
+        WatchedGame::Note(
+            fmt::format("damage {}: {} digits", key, std::get<std::string>(values[key]).size()));
+        keys.insert(key);
+    }
     database.Save(values, keys);
 }
 
@@ -134,7 +142,15 @@ void SavedRecords(Circumstances circumstances, Dice& dice) {
     if (dice.OneIn(3)) {
         const fs::path store = circumstances.DataFolder() / "norvik_sdk_saved_data.data";
         WatchedGame::Note("damage " + store.string());
-        Files::Replace(store, Damage::Text(Files::Read(store).value_or(R"({"key":1})"), dice));
+        const std::string text = Files::Read(store).value_or(R"({"key":1})");
+        if (dice.OneIn(4)) {
+            // Past the bound of a file read whole, and sparse, so that it takes no room.
+            Files::Replace(store, text);
+            fs::resize_file(store,
+                            Files::kMaxStartBytes + static_cast<std::uintmax_t>(dice.Between(1, 1 << 30)));
+        } else {
+            Files::Replace(store, Damage::Text(text, dice));
+        }
     }
     WatchedGame game(circumstances);
     Exercise(game, dice);

@@ -33,7 +33,7 @@ void DataManagerImpl::Load() {
     try {
         if (const char* kind = Files::NotAFile(_path))
             throw std::runtime_error(fmt::format("it is {}", kind));
-        Json content = ParseJson(Files::Read(_path).value_or(""));
+        Json content = ParseJson(Files::Read(_path, Files::kMaxStartBytes).value_or(""));
         if (!content.is_object()) throw std::runtime_error("it holds no JSON object");
         *_datas = std::move(content);
         Log::Info("File loaded at {}", _path.string());

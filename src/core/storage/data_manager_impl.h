@@ -8,7 +8,8 @@
 namespace glimmora {
 
 /// Keeps its entries in one JSON file in the game's data folder. A save replaces the file whole or not at
-/// all. A file that cannot be understood is set aside and reported, and the store starts empty.
+/// all. A file that cannot be understood, or is past `Files::kMaxStartBytes`, is set aside and reported, and
+/// the store starts empty.
 class DataManagerImpl : public IDataManager {
 public:
     explicit DataManagerImpl(std::string fileName, const std::string& subFolder = {});

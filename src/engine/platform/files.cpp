@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "engine/platform/descriptor.h"
 
 namespace glimmora::Files {
@@ -51,6 +53,14 @@ std::optional<std::string> Read(const fs::path& file, std::size_t maxBytes) {
     const Descriptor input(file, O_RDONLY);
     if (!input.IsOpen()) {
         if (errno == ENOENT) return std::nullopt;
+        ThrowLastError("read", file);
+    }
+
+    // A file says its size; a pipe, or a file that grows meanwhile, is stopped by the loop.
+    struct stat status {};
+    if (fstat(input.Number(), &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        errno = EFBIG;
         ThrowLastError("read", file);
     }
 

@@ -11,7 +11,12 @@
 /// in the message.
 namespace glimmora::Files {
 
-/// Empty when there is no such file. One longer than `maxBytes` is not read, and fails.
+/// The most that a file read whole at the start may hold: far more than any real one, as much as an answer
+/// from a server may, and little enough to read in a moment. A larger one is damage, or not the game's file
+/// at all, and would hold the start and take as much memory.
+inline constexpr std::size_t kMaxStartBytes = std::size_t{8} << 20;
+
+/// Empty when there is no such file. One longer than `maxBytes` is not read, and fails with EFBIG.
 std::optional<std::string> Read(const std::filesystem::path& file,
                                 std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 

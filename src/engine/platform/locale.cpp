@@ -102,9 +102,15 @@ std::unique_ptr<icu::NumberFormat> NumberFormat() {
     return format;
 }
 
+/// Far more than the longest date or number of any culture, some 70 bytes. ICU's parsers cost the square of
+/// the length, so a stored text of a megabyte would hold the game for seconds.
+constexpr std::size_t kMaxParsedBytes = 128;
+
 /// Empty unless the format takes all of the text.
 std::optional<icu::Formattable> ParseWhole(const icu::Format& format, std::string_view text) {
-    const icu::UnicodeString source = ToIcu(Strings::Trim(text));
+    text = Strings::Trim(text);
+    if (text.size() > kMaxParsedBytes) return std::nullopt;
+    const icu::UnicodeString source = ToIcu(text);
     icu::Formattable value;
     icu::ParsePosition position;
     format.parseObject(source, value, position);

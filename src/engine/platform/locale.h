@@ -30,12 +30,12 @@ int Compare(std::string_view a, std::string_view b);
 
 /// The short date, a space and the time with seconds, as in "3/1/2026 1:05:09 PM".
 std::string FormatDateTime(LocalTime time);
-/// Reads what `FormatDateTime` writes; empty for anything else.
+/// Reads what `FormatDateTime` writes; empty for anything else, and at once for a text longer than any date.
 std::optional<LocalTime> ParseDateTime(std::string_view text);
 
 /// With exactly so many decimals and no grouping, as in "1234,5".
 std::string FormatNumber(double value, int decimals);
-/// A whole text as a finite number; empty for anything else.
+/// A whole text as a finite number; empty for anything else, and at once for a text longer than any number.
 std::optional<double> ParseNumber(std::string_view text);
 
 }  // namespace glimmora::Locale

@@ -1,13 +1,13 @@
 #include "engine/platform/resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/parse_json.h"
+#include "engine/platform/files.h"
 
 namespace glimmora::Resources {
 namespace {
@@ -49,11 +49,15 @@ bool Exists(std::string_view path) {
 }
 
 std::string ReadText(std::string_view path) {
-    const std::ifstream file(Locate(path), std::ios::binary);
-    if (!file) throw ResourceError(fmt::format("The resource \"{}\" cannot be read.", path));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    const fs::path file = Locate(path);
+    try {
+        if (std::optional<std::string> text = Files::Read(file, Files::kMaxStartBytes))
+            return *std::move(text);
+    } catch (const std::system_error& error) {
+        throw ResourceError(
+            fmt::format("The resource \"{}\" cannot be read: {}", path, error.code().message()));
+    }
+    throw ResourceError(fmt::format("The resource \"{}\" cannot be read.", path));
 }
 
 Json ReadJson(std::string_view path) {

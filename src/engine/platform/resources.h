@@ -27,6 +27,7 @@ void SetRoot(std::filesystem::path folder);
 /// Where a resource lies on disk. Throws `ResourceError` when it is missing, as do the readers.
 std::filesystem::path Locate(std::string_view path);
 bool Exists(std::string_view path);
+/// One larger than `Files::kMaxStartBytes`, far more than any resource holds, is taken for damage.
 std::string ReadText(std::string_view path);
 Json ReadJson(std::string_view path);
 /// The paths of the files in a folder, sorted; none when the folder is missing.

@@ -1,9 +1,15 @@
 #include "engine/window/window.h"
 
+#include <array>
+#include <cerrno>
 #include <csignal>
+#include <tuple>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
@@ -20,9 +26,14 @@ constexpr int kSmallestSide = 160;
 constexpr int kMinimisedFrameRate = 10;
 
 volatile std::sig_atomic_t hungUp = 0;
+/// Written to on a hang-up, so that a wait for input ends at once: the read itself is restarted.
+int wakeUp[2] = {-1, -1};
 
 void NoteHangUp(int /*signal*/) {
     hungUp = 1;
+    const int error = errno;
+    std::ignore = write(wakeUp[1], "", 1);
+    errno = error;
 }
 
 /// SDL turns only SIGINT and SIGTERM into a quit. Like SDL, this leaves a signal alone that someone else
@@ -30,6 +41,11 @@ void NoteHangUp(int /*signal*/) {
 bool CatchHangUp() {
     struct sigaction current {};
     if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return false;
+    // Kept for the run. Should it fail, a wait for input goes on until the input comes, as a read would.
+    if (wakeUp[0] < 0) std::ignore = pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK);
+    // What an earlier window's hang-up left.
+    for (char left = 0; read(wakeUp[0], &left, 1) > 0;) {
+    }
     hungUp = 0;
     struct sigaction action {};
     action.sa_handler = NoteHangUp;
@@ -73,6 +89,18 @@ double Window::AwaitFrame() {
     if (hungUp) Host::Quit();
     KeepScreenAwake();
     return seconds;
+}
+
+bool Window::AwaitInput(int descriptor) const {
+    std::array<pollfd, 2> waits{{{.fd = descriptor, .events = POLLIN}, {.fd = wakeUp[0], .events = POLLIN}}};
+    while (!hungUp) {
+        const int ready = poll(waits.data(), waits.size(), -1);
+        // The read fails as well then, and says why.
+        if (ready < 0 && errno != EINTR) return true;
+        if (ready > 0 && waits[0].revents != 0 && !hungUp) return true;
+    }
+    Host::Quit();
+    return false;
 }
 
 void Window::Present() {

@@ -25,6 +25,9 @@ public:
     /// Waits until the next frame is due and hands `Input` what the player did. Returns the seconds that
     /// the frame covers.
     double AwaitFrame();
+    /// Waits until `descriptor` has something to read. False when a hang-up asks the game to quit first,
+    /// which a read alone would not notice: it goes on after the handler, as other threads' calls must.
+    bool AwaitInput(int descriptor) const;
     /// Shows the screen as it is now.
     void Present();
 

@@ -1,9 +1,11 @@
 #include "meta/wheel/spin_allowance.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/base/saved_count.h"
 #include "engine/platform/locale.h"
 #include "engine/platform/prefs.h"
@@ -84,6 +86,10 @@ std::string SpinAllowance::CountdownText() const {
 std::optional<LocalTime> SpinAllowance::PeriodEnd() const {
     if (std::string text = Prefs::GetString(kPeriodEndKey); text != _endText) {
         _end = Locale::ParseDateTime(text);
+        // Once a run: a new allowance reads it again each time the menu opens.
+        static bool reported = false;
+        if (!_end && Prefs::Has(kPeriodEndKey) && !std::exchange(reported, true))
+            Log::Warning("The stored \"{}\" cannot be read as a date, and is taken for none", kPeriodEndKey);
         _endText = std::move(text);
     }
     return _end;

@@ -70,6 +70,23 @@ TEST_F(DataManagerTest, AnUnreadableFileIsSetAside) {
     EXPECT_TRUE(log.Has("The JSON text is nested too deeply"));
 }
 
+/// Read whole, a sparse file of gigabytes would hold the start for seconds and take as much memory.
+TEST_F(DataManagerTest, AFilePastTheBoundIsSetAsideUnread) {
+    const std::string json = R"({"key":1})";
+    const std::uintmax_t sizes[] = {Files::kMaxStartBytes + 1, std::uintmax_t{2} << 30};
+    // The first is JSON throughout, the second sparse.
+    Files::Replace(folder.Path() / "0.data", json + std::string(sizes[0] - json.size(), ' '));
+    Files::Replace(folder.Path() / "1.data", json);
+    std::filesystem::resize_file(folder.Path() / "1.data", sizes[1]);
+    for (const int file : {0, 1}) {
+        const std::string name = std::to_string(file);
+        EXPECT_FALSE(DataManagerImpl(name).HasData("key")) << name;
+        EXPECT_EQ(std::filesystem::file_size(folder.Path() / (name + ".data.damaged")), sizes[file]);
+    }
+    EXPECT_EQ(log.Lines("was set aside").size(), 2U);
+    EXPECT_EQ(log.Lines("File too large").size(), 2U);
+}
+
 /// Reading a pipe would wait for a writer for ever, and hold the start with it.
 TEST(DataManagerFile, APipeIsSetAsideWithoutWaitingOnIt) {
     const TempFolder folder;

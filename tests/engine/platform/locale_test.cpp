@@ -55,8 +55,11 @@ TEST(Locale, DatesAreReadBackInEveryCulture) {
         EXPECT_EQ(Locale::ParseDateTime(Locale::FormatDateTime(time)), time) << culture;
     }
     EXPECT_EQ(Locale::FormatDateTime(time), "3/1/2026 1:05:09 PM");
-    for (const char* text : {"", "soon", "3/1/2026", "2/30/2026 1:05:09 PM", "3/1/2026 1:05:09 PM!"}) {
-        EXPECT_EQ(Locale::ParseDateTime(text), std::nullopt) << text;
+    // No date is that long, whatever it would read as: the parser's cost grows with the square of the length.
+    const std::string padded = "3/1/" + std::string(1 << 20, '0') + "2026 1:05:09 PM";
+    for (const std::string text :
+         {"", "soon", "3/1/2026", "2/30/2026 1:05:09 PM", "3/1/2026 1:05:09 PM!", padded.c_str()}) {
+        EXPECT_EQ(Locale::ParseDateTime(text), std::nullopt) << text.substr(0, 30);
     }
 }
 
@@ -64,8 +67,9 @@ TEST(Locale, NumbersUseTheCulturesDecimalSign) {
     Locale::SetCulture("de_DE");
     EXPECT_EQ(Locale::FormatNumber(1234.56, 1), "1234,6");
     EXPECT_EQ(Locale::ParseNumber(" -1,5 "), -1.5);
-    for (const char* text : {"", "1.5", "1,5x", "NaN", "∞"})
-        EXPECT_EQ(Locale::ParseNumber(text), std::nullopt) << text;
+    const std::string padded = std::string(1 << 20, '0') + "1,5";
+    for (const std::string text : {"", "1.5", "1,5x", "NaN", "∞", padded.c_str()})
+        EXPECT_EQ(Locale::ParseNumber(text), std::nullopt) << text.substr(0, 30);
 }
 
 }  // namespace

@@ -227,11 +227,17 @@ TEST_F(LuckyWheel, WithoutRemoteParametersThereAreNoSpins) {
 }
 
 TEST_F(LuckyWheel, UnreadableEndOfThePeriodDoesNotLockTheWheelForGood) {
-    Player& player = Start();
-    Prefs::SetInt("used_free_spins_today", 1);
-    Prefs::SetString("time_luckywheel", "soon");
-    OpenWheel(player);
-    EXPECT_TRUE(player.HasText("Free spin in 23:59:5"));
+    // The second, but for its length, would read as an end years away.
+    const std::string padded = "1/1/" + std::string(1 << 20, '0') + "2099 1:05:09 PM";
+    for (const std::string& end : {std::string("soon"), padded}) {
+        PlayOnce([&](Player& player) {
+            Prefs::SetInt("used_free_spins_today", 1);
+            Prefs::SetString("time_luckywheel", end);
+            OpenWheel(player);
+            EXPECT_TRUE(player.HasText("Free spin in 23:59:5")) << end.size();
+            EXPECT_EQ(log.Lines(R"(The stored "time_luckywheel" cannot be read as a date)").size(), 1U);
+        });
+    }
 }
 
 TEST_F(LuckyWheel, TextsFitInEveryLanguage) {
