@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 #include "endurance/damage.h"
 #include "endurance/monkey.h"
@@ -93,6 +94,107 @@ void DamagePreferences(const fs::path& file, Dice& dice) {
     database.Save(values, keys);
 }
 
+/// Another program that holds the store, as a shell left open on it would, until the game has played a while.
+class HeldStore {
+public:
+    explicit HeldStore(const fs::path& file) {
+        sqlite3_open(file.c_str(), &_connection);
+        sqlite3_exec(_connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    HeldStore(const HeldStore&) = delete;
+    HeldStore& operator=(const HeldStore&) = delete;
+    ~HeldStore() {
+        sqlite3_exec(_connection, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(_connection);
+    }
+
+private:
+    sqlite3* _connection = nullptr;
+};
+
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    if (sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(fmt::format("{}: {}", sql, sqlite3_errmsg(connection)));
+    sqlite3_close(connection);
+}
+
+/// Damage to the store as a whole: what SQLite reads through, what stands in place of its files, and a lock.
+void DamageStore(const fs::path& file, Dice& dice, std::optional<HeldStore>& held) {
+    const auto note = [&](const std::string& what) {
+        WatchedGame::Note(fmt::format("damage {}: {}", file.string(), what));
+    };
+    std::string bytes = Files::Read(file).value();
+    const std::size_t pageSize = static_cast<std::size_t>(static_cast<unsigned char>(bytes.at(16)) << 8 |
+                                                          static_cast<unsigned char>(bytes.at(17)));
+    switch (dice.Below(7)) {
+        case 0: {
+            const char* type = dice.OneOf({"TEXT", "REAL", "INTEGER", "NUMERIC", "BLOB"});
+            note(fmt::format("a value column of type {}", type));
+            return RunSql(file,
+                          fmt::format("CREATE TABLE typed (key TEXT PRIMARY KEY NOT NULL, value {}) WITHOUT "
+                                      "ROWID; INSERT INTO typed SELECT key, value FROM prefs; DROP TABLE "
+                                      "prefs; ALTER TABLE typed RENAME TO prefs",
+                                      type));
+        }
+        case 1: {
+            if (bytes.size() < 2 * pageSize) return note("no page 2");
+            const std::size_t page = dice.Below(bytes.size() / pageSize - 1) + 1;
+            const std::size_t at = page * pageSize + dice.Below(pageSize - 64);
+            note(fmt::format("64 bytes flipped at {} in page {}", at, page + 1));
+            for (std::size_t i = at; i < at + 64; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+            break;
+        }
+        case 2: {
+            const std::size_t at = dice.OneOf<std::size_t>({18, 18, 20, 55});
+            bytes[at] = static_cast<char>(dice.Between(3, 255));
+            note(fmt::format("header byte {} made {}", at, static_cast<unsigned char>(bytes[at])));
+            break;
+        }
+        case 3: {
+            if (bytes.size() < 2 * pageSize) return note("no page 2");
+            // A leaf's header has 8 bytes, an interior page's 12.
+            const std::size_t pointers =
+                pageSize + (bytes[pageSize] == 0x02 || bytes[pageSize] == 0x05 ? 12 : 8);
+            const std::size_t at = pointers + dice.Below(4);
+            bytes[at] = static_cast<char>(bytes[at] ^ dice.Between(1, 255));
+            note(fmt::format("cell pointer byte {} of page 2 changed", at - pageSize));
+            break;
+        }
+        case 4: {
+            note("a -wal of another database");
+            const fs::path other = file.parent_path() / "other.db";
+            sqlite3* connection = nullptr;
+            sqlite3_open(other.c_str(), &connection);
+            sqlite3_exec(
+                connection,
+                "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE notes (text); "
+                "INSERT INTO notes VALUES ('hello')",
+                nullptr, nullptr, nullptr);
+            Files::Replace(fs::path(file) += "-wal", Files::Read(fs::path(other) += "-wal").value_or(""));
+            sqlite3_close(connection);
+            fs::remove(other);
+            return;
+        }
+        case 5: {
+            const std::string suffix = dice.OneOf<std::string>({"", "-wal", "-journal"});
+            const fs::path link = fs::path(file) += suffix;
+            const bool loop = dice.OneIn(2);
+            note(fmt::format("{} as {}", loop ? "a loop of links" : "a link to nothing",
+                             link.filename().string()));
+            fs::remove(link);
+            fs::create_symlink(loop ? link.filename() : fs::path("gone") / link.filename(), link);
+            return;
+        }
+        default:
+            note("held by another program");
+            held.emplace(file);
+            return;
+    }
+    Files::Replace(file, bytes);
+}
+
 /// Every parameter that the SDK knows, with a good value.
 Json GoodRemoteValues() {
     Json values = Json::parse(kFurtherValues);
@@ -133,9 +235,12 @@ void Undamaged(Circumstances circumstances, Dice& dice) {
 
 void SavedRecords(Circumstances circumstances, Dice& dice) {
     const fs::path file = circumstances.DataFolder() / "prefs.db";
+    std::optional<HeldStore> held;
     if (dice.OneIn(8)) {
         WatchedGame::Note("damage " + file.string());
         Files::Replace(file, Damage::Bytes(Files::Read(file).value(), dice));
+    } else if (dice.OneIn(4)) {
+        DamageStore(file, dice, held);
     } else {
         DamagePreferences(file, dice);
     }
@@ -153,6 +258,10 @@ void SavedRecords(Circumstances circumstances, Dice& dice) {
         }
     }
     WatchedGame game(circumstances);
+    // Let go after a while of play, which must then be saved.
+    game.watcher = [&, frames = 0]() mutable {
+        if (held && ++frames == 300) held.reset();
+    };
     Exercise(game, dice);
 }
 

@@ -45,6 +45,11 @@ const char* NotAFile(const fs::path& name) {
     using enum fs::file_type;
     std::error_code failed;
     const fs::file_type type = fs::status(name, failed).type();
+    // Such a link would pass for nothing, yet nothing can be made in its place.
+    if (std::error_code unknown; (type == not_found || failed.value() == ELOOP) &&
+                                 fs::symlink_status(name, unknown).type() == symlink) {
+        return type == not_found ? "a link to nothing" : "a loop of links";
+    }
     if (failed || type == regular || type == not_found) return nullptr;
     return type == directory ? "a folder" : type == fifo ? "a pipe" : "a device or a socket";
 }

@@ -21,8 +21,8 @@ std::optional<std::string> Read(const std::filesystem::path& file,
                                 std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 /// What stands by that name where a file should, when it is none: "a folder", "a pipe" (which a reader would
-/// wait on for ever), or "a device or a socket". Null for a file, for nothing, or when it cannot be told, as
-/// opening it then fails as well and says why.
+/// wait on for ever), "a device or a socket", "a link to nothing" or "a loop of links". Null for a file, for
+/// nothing, or when it cannot be told, as opening it then fails as well and says why.
 const char* NotAFile(const std::filesystem::path& name);
 
 /// Makes the file and its folders, or replaces it. Whatever happens it holds all of the old content or all

@@ -1,7 +1,13 @@
 #include "engine/platform/prefs.h"
 
+#include <cmath>
+#include <limits>
+
+#include <fmt/core.h>
+
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/platform/prefs_database.h"
 
 namespace glimmora::Prefs {
@@ -11,6 +17,8 @@ using Access = PrefsDatabase::Access;
 
 constexpr const char* kFileName = "prefs.db";
 constexpr double kRetrySeconds = 2;
+/// Of a value in a report.
+constexpr std::size_t kShownBytes = 40;
 
 struct Store {
     PrefsDatabase::Values values;
@@ -18,16 +26,59 @@ struct Store {
     PrefsDatabase::Keys changed;
     /// Empty when nothing can be saved in this run.
     std::optional<PrefsDatabase> database;
+    /// While another program holds the store: the file, opened again at the next attempt to save.
+    std::optional<std::filesystem::path> heldFile;
     /// While saving fails: the real time of the next attempt.
     std::optional<double> retryAt;
+    /// The keys whose value a getter could not take as asked, which is said once.
+    PrefsDatabase::Keys misread;
 };
 
 Store store;
 
+/// Also a whole real, and the text of an integer in range.
+std::optional<int> AsInt(const Value& value) {
+    if (const int* whole = std::get_if<int>(&value)) return *whole;
+    if (const float* real = std::get_if<float>(&value)) {
+        constexpr float kBound = 2147483648.0f;
+        if (std::trunc(*real) != *real || *real < -kBound || *real >= kBound) return std::nullopt;
+        return static_cast<int>(*real);
+    }
+    const std::string& text = std::get<std::string>(value);
+    const std::optional<int> number = Strings::ParseInt(text);
+    return number && std::to_string(*number) == text ? number : std::nullopt;
+}
+
+/// Also an integer, and the text of a number in range.
+std::optional<float> AsFloat(const Value& value) {
+    if (const float* real = std::get_if<float>(&value)) return *real;
+    if (const int* whole = std::get_if<int>(&value)) return static_cast<float>(*whole);
+    const std::string& text = std::get<std::string>(value);
+    const std::optional<double> number = Strings::ParseReal(text);
+    if (!number || Strings::Trim(text).size() != text.size() ||
+        std::abs(*number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(*number);
+}
+
+/// A number as its text, which a column of another type may have made of the game's text.
+std::optional<std::string> AsString(const Value& value) {
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+}
+
 template <class T>
-const T* Find(std::string_view key) {
+T Read(std::string_view key, std::optional<T> (*as)(const Value&), const char* kind, T fallback) {
     const auto found = store.values.find(key);
-    return found == store.values.end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == store.values.end()) return fallback;
+    if (std::optional<T> value = as(found->second)) return std::move(*value);
+    if (store.misread.emplace(key).second) {
+        const std::string held = *AsString(found->second);
+        const std::string shown =
+            held.size() > kShownBytes ? fmt::format("{:.{}}...", held, kShownBytes) : held;
+        Log::Error("The preference {} holds {}, which is no {}: it is taken as {}.", key, shown, kind,
+                   fallback);
+    }
+    return fallback;
 }
 
 void Set(std::string_view key, Value value) {
@@ -37,8 +88,11 @@ void Set(std::string_view key, Value value) {
     store.changed.emplace(key);
 }
 
+void OpenAgain();
+
 void Save() {
-    if (!store.database || store.changed.empty()) return;
+    if (store.heldFile) OpenAgain();
+    if (!store.database || (store.changed.empty() && !store.retryAt)) return;
     try {
         store.database->Save(store.values, store.changed);
         store.changed.clear();
@@ -85,8 +139,49 @@ void LoadWithoutSaving(const std::filesystem::path& file) {
     try {
         store.values = PrefsDatabase(file, Access::ReadOnly).Load();
     } catch (const PrefsDatabase::Error& error) {
-        Log::Error("The preferences cannot be read either: {}", error.what());
+        if (error.readable.empty()) {
+            Log::Error("The preferences cannot be read either: {}", error.what());
+        } else {
+            Log::Error(
+                "The preferences cannot be read whole either ({}): the game goes on with the {} that could "
+                "be read.",
+                error.what(), error.readable.size());
+            store.values = error.readable;
+        }
     }
+}
+
+/// Once the other program has let the store go, what changed meanwhile is saved. A frame does not wait for
+/// it: the start did.
+void OpenAgain() {
+    const std::filesystem::path file = *store.heldFile;
+    try {
+        store.database.emplace(file, Access::ReadWrite, /*waitForLock=*/false);
+    } catch (const PrefsDatabase::Error& error) {
+        if (error.locked) {
+            store.retryAt = Clock::RealTime() + kRetrySeconds;
+            return;
+        }
+        store.heldFile.reset();
+        if (!error.damaged)
+            return Log::Error("Progress cannot be saved to {}: {}", file.string(), error.what());
+        try {
+            const std::filesystem::path aside = PrefsDatabase::SetAside(file);
+            Log::Error(
+                "The preferences are damaged ({}). They are kept as {}, and a fresh store takes what the "
+                "game holds.",
+                error.what(), aside.string());
+            store.database.emplace(file, Access::ReadWrite, /*waitForLock=*/false);
+            for (const auto& [key, value] : store.values) store.changed.insert(key);
+        } catch (const std::runtime_error& failed) {
+            Log::Error("Progress cannot be saved to {}: {}", file.string(), failed.what());
+        }
+        return;
+    } catch (const std::runtime_error& error) {
+        store.heldFile.reset();
+        return Log::Error("Progress cannot be saved to {}: {}", file.string(), error.what());
+    }
+    store.heldFile.reset();
 }
 
 }  // namespace
@@ -101,18 +196,15 @@ std::optional<Value> Get(std::string_view key) {
 }
 
 int GetInt(std::string_view key, int fallback) {
-    const int* value = Find<int>(key);
-    return value ? *value : fallback;
+    return Read(key, AsInt, "integer", fallback);
 }
 
 float GetFloat(std::string_view key, float fallback) {
-    const float* value = Find<float>(key);
-    return value ? *value : fallback;
+    return Read(key, AsFloat, "number", fallback);
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Find<std::string>(key);
-    return value ? *value : std::string(fallback);
+    return Read(key, AsString, "text", std::string(fallback));
 }
 
 void SetInt(std::string_view key, int value) {
@@ -149,7 +241,17 @@ void Open(const std::filesystem::path& folder) {
     try {
         LoadOrStartAfresh(file);
     } catch (const std::runtime_error& error) {
-        Log::Error("Progress cannot be saved to {}: {}", file.string(), error.what());
+        const auto* refusal = dynamic_cast<const PrefsDatabase::Error*>(&error);
+        if (refusal && refusal->locked) {
+            Log::Error(
+                "Progress cannot be saved to {} while another program holds it ({}): the game plays on, and "
+                "saves once it is let go.",
+                file.string(), error.what());
+            store.heldFile = file;
+            store.retryAt = Clock::RealTime() + kRetrySeconds;
+        } else {
+            Log::Error("Progress cannot be saved to {}: {}", file.string(), error.what());
+        }
         LoadWithoutSaving(file);
     }
 }

@@ -4,16 +4,16 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
-#include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
 
 #include "engine/base/log.h"
-#include "engine/base/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/url.h"
 
@@ -22,6 +22,10 @@ namespace {
 
 /// The files that SQLite may open beside the store: the rollback journal, the WAL and its index.
 constexpr std::array<std::string_view, 3> kCompanions = {"-journal", "-wal", "-shm"};
+/// Long enough for another program's write or backup to end, short enough for a start.
+constexpr int kLockWaitMilliseconds = 3000;
+/// Of a value in a report.
+constexpr std::size_t kShownBytes = 40;
 
 std::filesystem::path CompanionOf(std::filesystem::path file, std::string_view suffix) {
     return file += suffix;
@@ -72,7 +76,9 @@ void Check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     // Our statements are fixed, so a plain error means that the table is not ours.
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw PrefsDatabase::Error(sqlite3_errmsg(connection), damaged);
+    PrefsDatabase::Error error(sqlite3_errmsg(connection), damaged);
+    error.locked = (result & 0xFF) == SQLITE_BUSY || (result & 0xFF) == SQLITE_LOCKED;
+    throw error;
 }
 
 /// The preferences hold an int: a wider one is taken as the nearest, and said so, rather than wrapped.
@@ -85,14 +91,16 @@ int ToInt(std::int64_t stored, std::string_view key) {
     return taken;
 }
 
-/// A column of text affinity has turned the numbers stored in it into SQLite's text of them.
-std::optional<Prefs::Value> NumberOfText(const std::string& text, std::string_view key) {
-    if (const auto whole = Strings::ParseInt64(text); whole && std::to_string(*whole) == text)
-        return ToInt(*whole, key);
-    const auto real = Strings::ParseReal(text);
-    if (real && text.find('.') != std::string::npos && std::abs(*real) <= std::numeric_limits<float>::max())
-        return static_cast<float>(*real);
-    return std::nullopt;
+std::string Shown(const Prefs::Value& value) {
+    const std::string text = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+    return text.size() > kShownBytes ? fmt::format("{:.{}}...", text, kShownBytes) : text;
+}
+
+/// The first of the problems that an integrity check lists.
+std::string FirstProblem(const std::string& report) {
+    std::string_view rest = report;
+    if (rest.starts_with("***")) rest.remove_prefix(std::min(rest.size(), rest.find('\n') + 1));
+    return std::string(rest.substr(0, rest.find('\n')));
 }
 
 }  // namespace
@@ -128,6 +136,22 @@ public:
 
     int Type(int column) const { return sqlite3_column_type(_handle, column); }
 
+    /// As `Value`, but a number that an int or a float cannot hold exactly is taken as its text, which keeps
+    /// every digit: a column of another type may have made it of a text that the game stored.
+    Prefs::Value ExactValue(int column) const {
+        if (Type(column) == SQLITE_INTEGER) {
+            const std::int64_t whole = sqlite3_column_int64(_handle, column);
+            return std::in_range<int>(whole) ? Prefs::Value(static_cast<int>(whole)) : std::to_string(whole);
+        }
+        if (Type(column) == SQLITE_FLOAT) {
+            const double real = sqlite3_column_double(_handle, column);
+            const bool fits = std::isinf(real) || (std::abs(real) <= std::numeric_limits<float>::max() &&
+                                                   static_cast<float>(real) == real);
+            return fits ? Prefs::Value(static_cast<float>(real)) : fmt::format("{}", real);
+        }
+        return Value(column, {});
+    }
+
     /// `key` names the value in a report.
     Prefs::Value Value(int column, std::string_view key) const {
         switch (Type(column)) {
@@ -149,7 +173,7 @@ private:
     sqlite3_stmt* _handle = nullptr;
 };
 
-PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access, bool waitForLock)
     : _connection(nullptr, sqlite3_close) {
     CheckIsFile(file, "it");
     ClearCompanions(file, access);
@@ -164,13 +188,27 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Otherwise even reading needs an index file, for which a full disk has no room.
     Execute("PRAGMA locking_mode = EXCLUSIVE");
-    CheckIntegrity();
-    CheckShape();
+    if (waitForLock) sqlite3_busy_timeout(connection, kLockWaitMilliseconds);
+    CheckContent(file);
     if (access == Access::ReadOnly) return;
+    CheckWritable(file);
 
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+/// Reads the file as it is, even where a WAL stands beside it.
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, WithoutJournal)
+    : _connection(nullptr, sqlite3_close) {
+    const std::string address = "file:" + Url::Escape(file.string()) + "?mode=ro&immutable=1";
+    sqlite3* connection = nullptr;
+    const int result =
+        sqlite3_open_v2(address.c_str(), &connection, SQLITE_OPEN_URI | SQLITE_OPEN_READONLY, nullptr);
+    _connection.reset(connection);
+    Check(connection, result);
+    CheckIntegrity();
+    CheckShape();
 }
 
 PrefsDatabase::Values PrefsDatabase::Load() {
@@ -212,9 +250,57 @@ void PrefsDatabase::Execute(const char* sql) {
     Check(_connection.get(), sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
 }
 
+/// A WAL of another database reads as that database, of another shape or none: without it, the file may still
+/// hold the player.
+void PrefsDatabase::CheckContent(const std::filesystem::path& file) {
+    try {
+        CheckIntegrity();
+        CheckShape();
+    } catch (Error& error) {
+        std::error_code unknown;
+        const auto size = std::filesystem::file_size(JournalOf(file), unknown);
+        if (!error.damaged || unknown || size == 0) throw;
+        try {
+            Values alone = PrefsDatabase(file, WithoutJournal{}).Load();
+            error = Error("its -wal is not its own, as the store reads well without it", true);
+            error.readable = std::move(alone);
+        } catch (const Error&) {
+            // Then the file is at fault as well, as the first error says.
+        }
+        throw;
+    }
+}
+
+/// Damage that SQLite can read through still leaves rows to carry. A file whose schema cannot be read has
+/// none.
 void PrefsDatabase::CheckIntegrity() {
     Statement check(_connection.get(), "PRAGMA quick_check(1)");
-    if (!check.Step() || check.Text(0) != "ok") throw Error("it failed its integrity check", true);
+    std::string problem;
+    try {
+        problem = check.Step() ? check.Text(0) : "it gave no answer";
+    } catch (const Error& failed) {
+        if (!failed.damaged) throw;
+        problem = failed.what();
+    }
+    if (problem == "ok") return;
+    Error error("it failed its integrity check: " + FirstProblem(problem), true);
+    ReadWhatCanBe(error);
+    throw error;
+}
+
+/// A header whose write version is past SQLite's would have every save refused, while the rows read well.
+void PrefsDatabase::CheckWritable(const std::filesystem::path& file) {
+    constexpr std::size_t kWriteVersion = 18;
+    if (sqlite3_db_readonly(_connection.get(), "main") != 1) return;
+    std::array<char, kWriteVersion + 1> header{};
+    std::ifstream input(file, std::ios::binary);
+    if (!input.read(header.data(), header.size()) || static_cast<unsigned char>(header[kWriteVersion]) <= 2)
+        return;
+    Error error(fmt::format("its header says that it cannot be written (write version {})",
+                            static_cast<unsigned char>(header[kWriteVersion])),
+                true);
+    ReadWhatCanBe(error);
+    throw error;
 }
 
 /// Saving into a table of another shape fails, or is lost at the next start. Older versions of SQLite know
@@ -247,38 +333,60 @@ void PrefsDatabase::CheckShape() {
 }
 
 /// Each row whose key is a text and whose value reads, so that the player goes on in a store of our shape.
+/// The rows past a part that does not read are read from the other end. Of the rows of one key, the one
+/// written last counts, where a rowid tells that, and otherwise the one read last.
 void PrefsDatabase::ReadWhatCanBe(Error& error) {
-    try {
-        Statement type(
-            _connection.get(),
-            "SELECT upper(type) FROM pragma_table_xinfo('prefs') WHERE name = 'value' COLLATE NOCASE");
-        const std::string declared = type.Step() ? type.Text(0) : "";
-        // SQLite's rules of affinity, of which only text turns numbers into something else.
-        const bool textAffinity =
-            declared.find("INT") == std::string::npos &&
-            (declared.find("CHAR") != std::string::npos || declared.find("CLOB") != std::string::npos ||
-             declared.find("TEXT") != std::string::npos);
-        Statement select(_connection.get(), "SELECT key, value FROM prefs");
-        while (select.Step()) {
-            if (select.Type(0) != SQLITE_TEXT) {
-                error.unreadable.push_back(select.Type(0) == SQLITE_NULL
-                                               ? "a row without a key"
-                                               : "a key that is no text: " + select.Text(0));
-                continue;
+    bool ordered = true;
+    const auto select = [&](bool backwards) {
+        const char* order = backwards ? " DESC" : "";
+        if (ordered) {
+            try {
+                return std::make_unique<Statement>(
+                    _connection.get(),
+                    fmt::format("SELECT key, value FROM prefs ORDER BY rowid{}", order).c_str());
+            } catch (const Error&) {
+                ordered = false;  // Our own table has no rowid, nor has a view.
             }
-            std::string key = select.Text(0);
-            Prefs::Value value = select.Value(1, key);
-            if (const auto* text = std::get_if<std::string>(&value); text && textAffinity) {
-                if (auto number = NumberOfText(*text, key)) value = std::move(*number);
-            }
-            if (error.readable.contains(key)) {
-                error.unreadable.push_back("a second value of " + key);
-                continue;
-            }
-            error.readable.emplace(std::move(key), std::move(value));
         }
+        return std::make_unique<Statement>(
+            _connection.get(),
+            fmt::format("SELECT key, value FROM prefs{}", backwards ? " ORDER BY key DESC" : "").c_str());
+    };
+    Keys readBackwards;
+    const auto read = [&](Statement& rows, bool backwards) {
+        while (rows.Step()) {
+            if (rows.Type(0) != SQLITE_TEXT) {
+                error.unreadable.push_back(rows.Type(0) == SQLITE_NULL
+                                               ? "a row without a key"
+                                               : "a key that is no text: " + rows.Text(0));
+                continue;
+            }
+            std::string key = rows.Text(0);
+            Prefs::Value value = rows.ExactValue(1);
+            const auto found = error.readable.find(key);
+            if (found == error.readable.end()) {
+                if (backwards) readBackwards.insert(key);
+                error.readable.emplace(std::move(key), std::move(value));
+                continue;
+            }
+            // Backwards, the first row read of a key is its last.
+            if (!backwards || !readBackwards.contains(key)) std::swap(found->second, value);
+            if (backwards) readBackwards.insert(key);
+            error.unreadable.push_back(
+                fmt::format("an earlier value of {}, {}, as the one {} last is kept: {}", key, Shown(value),
+                            ordered ? "written" : "read", Shown(found->second)));
+        }
+    };
+    try {
+        read(*select(false), false);
+        return;
     } catch (const Error& failed) {
-        error.unreadable.emplace_back(failed.what());
+        error.unreadable.push_back(fmt::format("the rows that do not read: {}", failed.what()));
+    }
+    try {
+        read(*select(true), true);
+    } catch (const Error&) {
+        // The same damage, met from the other end.
     }
 }
 

@@ -27,14 +27,17 @@ public:
 
         /// The content is at fault, rather than the disk or the permissions.
         bool damaged;
+        /// Another process holds the store, so that a later attempt may work.
+        bool locked = false;
         /// From a store of another shape: the rows that read well, to go on with.
         Values readable;
         /// And why the others could not be read.
         std::vector<std::string> unreadable;
     };
 
-    /// Checks the whole file. With write access it is made when missing.
-    PrefsDatabase(const std::filesystem::path& file, Access access);
+    /// Checks the whole file. With write access it is made when missing. A lock that another process holds
+    /// is waited for a few seconds, or not at all without `waitForLock`.
+    PrefsDatabase(const std::filesystem::path& file, Access access, bool waitForLock = true);
 
     Values Load();
     /// In one transaction, stores each of the `changed` keys, or removes it when `values` lacks it.
@@ -45,10 +48,16 @@ public:
 
 private:
     class Statement;
+    struct WithoutJournal {};
 
+    PrefsDatabase(const std::filesystem::path& file, WithoutJournal);
+
+    void Connect(const std::string& address);
     void Execute(const char* sql);
+    void CheckContent(const std::filesystem::path& file);
     void CheckIntegrity();
     void CheckShape();
+    void CheckWritable(const std::filesystem::path& file);
     void ReadWhatCanBe(Error& error);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;

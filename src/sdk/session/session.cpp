@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "clients/clients.h"
 #include "engine/base/clock.h"
@@ -37,7 +38,12 @@ UtcTime StoredInstallTime() {
 }  // namespace
 
 void ConvertLegacyInstallTime() {
-    const int seconds = Prefs::GetInt(kInstallTimeKey);
+    // Whole seconds, as once stored, which a column of text may have made a text. The milliseconds of any
+    // install since 1970 do not fit an int, and their text is no integer to report.
+    const std::optional<Prefs::Value> stored = Prefs::Get(kInstallTimeKey);
+    if (!stored) return;
+    const auto* stale = std::get_if<std::string>(&*stored);
+    const int seconds = stale ? Strings::ParseInt(*stale).value_or(0) : Prefs::GetInt(kInstallTimeKey);
     if (seconds <= 0) return;
     // Single precision and an exponent, as in "1.7E+12": the form that converted installs already hold.
     std::array<char, 32> text{};

@@ -1,5 +1,7 @@
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <tuple>
 
@@ -7,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/platform/files.h"
@@ -66,6 +69,15 @@ protected:
     LogRecorder log;
 };
 
+/// Runs `sql` on the file as another program would.
+void Execute(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
 TEST_F(Storage, PrefsKeepTheirValuesAndTypesOverARestart) {
     const std::string awkward = "'); DROP TABLE prefs; --\0é"s;
     {
@@ -88,7 +100,51 @@ TEST_F(Storage, PrefsKeepTheirValuesAndTypesOverARestart) {
     EXPECT_EQ(Prefs::Get("whole real"), Prefs::Value(2.0f));
     EXPECT_EQ(Prefs::Get("empty"), Prefs::Value(""));
     EXPECT_EQ(Prefs::GetString(awkward), awkward);
-    EXPECT_EQ(Prefs::GetInt("digits", 5), 5);
+    EXPECT_EQ(Prefs::Get("digits"), Prefs::Value("12"));
+}
+
+/// A value of another type is taken where it is exactly the one asked for, and said once where it is not.
+TEST_F(Storage, GettersTakeWhatIsExactlyTheirValue) {
+    struct Case {
+        const char* key;
+        Prefs::Value stored;
+        std::optional<int> whole;
+        std::optional<float> real;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"int", 5, 5, 5.0f, "5"},
+        {"whole real", 2.0f, 2, 2.0f, "2"},
+        {"real", 0.5f, {}, 0.5f, "0.5"},
+        {"real beyond an int", 3e9f, {}, 3e9f, "3000000000"},
+        {"digits", "12", 12, 12.0f, "12"},
+        {"negative digits", "-7", -7, -7.0f, "-7"},
+        {"digits beyond an int", "1772366400083", {}, 1772366400083.0f, "1772366400083"},
+        {"digits with a space", " 12", {}, {}, " 12"},
+        {"decimal text", "1.5", {}, 1.5f, "1.5"},
+        {"word", "soon", {}, {}, "soon"},
+    };
+    const TestEngine engine(data);
+    for (const auto& [key, stored, whole, real, text] : cases) {
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int>) Prefs::SetInt(key, value);
+                if constexpr (std::is_same_v<T, float>) Prefs::SetFloat(key, value);
+                if constexpr (std::is_same_v<T, std::string>) Prefs::SetString(key, value);
+            },
+            stored);
+    }
+    for (int reading = 0; reading < 2; ++reading) {
+        for (const auto& [key, stored, whole, real, text] : cases) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(Prefs::GetInt(key, -99), whole.value_or(-99));
+            EXPECT_EQ(Prefs::GetFloat(key, -99), real.value_or(-99));
+            EXPECT_EQ(Prefs::GetString(key), text);
+            EXPECT_EQ(log.Lines(fmt::format("The preference {} holds", key)).size(), whole && real ? 0u : 1u);
+            EXPECT_EQ(Prefs::Get(key), stored);
+        }
+    }
 }
 
 TEST_F(Storage, KilledGameKeepsWholeFramesAndFreesItsFolder) {
@@ -129,12 +185,14 @@ TEST_F(Storage, PrefsTableOfAnotherShapeIsSetAsideAndTheGameStarts) {
         /// What the start reports as not carried.
         const char* leftBehind = nullptr;
         bool carried = true;
+        int session = 5;
     };
     const char* ours = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
     const Shape shapes[] = {
         {"third column", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, changed)"},
         {"no primary key", "CREATE TABLE prefs (key TEXT NOT NULL, value)", "prefs",
-         "INSERT INTO prefs VALUES ('session', 7)", "a second value of session"},
+         "INSERT INTO prefs VALUES ('session', 7)",
+         "an earlier value of session, 5, as the one written last is kept: 7", true, 7},
         {"view",
          "CREATE TABLE kept (key TEXT PRIMARY KEY, value); CREATE VIEW prefs AS SELECT key, value FROM kept",
          "kept", "INSERT INTO kept VALUES (NULL, 1)", "a row without a key"},
@@ -168,8 +226,8 @@ TEST_F(Storage, PrefsTableOfAnotherShapeIsSetAsideAndTheGameStarts) {
         {
             const TestEngine engine(here);
             EXPECT_EQ(Prefs::Get("playerdata"), carried(kPlayer));
-            EXPECT_EQ(Prefs::Get("session"), carried(5));
-            EXPECT_EQ(Prefs::Get("volume"), carried(0.5f));
+            EXPECT_EQ(Prefs::GetInt("session"), shape.carried ? shape.session : 0);
+            EXPECT_EQ(Prefs::GetFloat("volume"), shape.carried ? 0.5f : 0);
             Prefs::SetInt("session", 6);
         }
         EXPECT_TRUE(Files::Read(here / "prefs.db.damaged") == content) << "It is not kept as it was.";
@@ -183,14 +241,96 @@ TEST_F(Storage, PrefsTableOfAnotherShapeIsSetAsideAndTheGameStarts) {
     }
 }
 
-/// Opening a pipe would wait for a writer for ever, whichever of the store's files it stands in for. One in
-/// place of a journal or its index holds nothing of the store, which is kept.
+/// Damage that SQLite reads through, in a store of 312 rows that fill several pages: every row goes on in a
+/// fresh store, which saves.
+TEST_F(Storage, DamageThatReadsThroughKeepsThePlayerAndSavesAgain) {
+    const std::string kPlayer = R"({"level":17,"coins":777})";
+    constexpr int kRows = 311;
+    using Bytes = std::string;
+    const auto pageSize = [](const Bytes& bytes) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(bytes[16]) << 8 |
+                                        static_cast<unsigned char>(bytes[17]));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> damage;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a page without the player",
+         [&](Bytes& bytes) {
+             // The count of free bytes in a leaf of the table, which holds no row.
+             const std::size_t size = pageSize(bytes);
+             for (std::size_t page = 2 * size; page < bytes.size(); page += size) {
+                 if (bytes[page] != 0x0A || bytes.substr(page, size).find(kPlayer) != Bytes::npos) continue;
+                 bytes[page + 7] ^= 0x1F;
+                 return;
+             }
+             FAIL() << "No leaf without the player";
+         },
+         "integrity check"},
+        {"reserved bytes in the header", [](Bytes& bytes) { bytes[20] = 17; }, "integrity check"},
+        {"largest root page in the header", [](Bytes& bytes) { bytes[55] = 7; }, "integrity check"},
+        {"cell pointer of page 2", [&](Bytes& bytes) { bytes[pageSize(bytes) + 12] ^= 0x40; },
+         "integrity check"},
+        {"write version", [](Bytes& bytes) { bytes[18] = 3; }, "cannot be written"},
+        {"WAL of another database", nullptr, "-wal is not its own"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const fs::path here = data / test.name;
+        fs::create_directories(here);
+        std::string sql =
+            "PRAGMA journal_mode = WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT "
+            "ROWID; "
+            "INSERT INTO prefs VALUES ('playerdata', '" +
+            kPlayer + "')";
+        for (int row = 0; row < kRows; ++row) sql += fmt::format(", ('filler{:03}', '{:0>200}')", row, row);
+        Execute(here / "prefs.db", sql);
+        if (test.damage) {
+            Bytes bytes = *Files::Read(here / "prefs.db");
+            test.damage(bytes);
+            Files::Replace(here / "prefs.db", bytes);
+        } else {
+            sqlite3* other = nullptr;
+            ASSERT_EQ(sqlite3_open((here / "other.db").c_str(), &other), SQLITE_OK);
+            EXPECT_EQ(
+                sqlite3_exec(other,
+                             "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE notes "
+                             "(text); INSERT INTO notes VALUES ('hello')",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+            Files::Replace(here / "prefs.db-wal", *Files::Read(here / "other.db-wal"));
+            sqlite3_close(other);
+        }
+        {
+            const TestEngine engine(here);
+            EXPECT_EQ(Prefs::GetString("playerdata"), kPlayer);
+            EXPECT_EQ(Prefs::GetString(fmt::format("filler{:03}", kRows - 1)),
+                      fmt::format("{:0>200}", kRows - 1));
+            EXPECT_TRUE(Prefs::IsSaving());
+            Prefs::SetInt("coins", 3);
+        }
+        EXPECT_TRUE(fs::exists(here / "prefs.db.damaged"));
+        EXPECT_THAT(log.Lines(test.cause),
+                    testing::Contains(testing::HasSubstr((here / "prefs.db.damaged").string())));
+        const TestEngine engine(here);
+        EXPECT_EQ(Prefs::GetString("playerdata"), kPlayer);
+        EXPECT_EQ(Prefs::GetInt("coins"), 3);
+    }
+}
+
+/// Opening a pipe would wait for a writer for ever, whichever of the store's files it stands in for, and
+/// nothing can be made through a link to nothing or a loop. One in place of a journal or its index holds
+/// nothing of the store, which is kept.
 TEST_F(Storage, PrefsThatAreNoFileAreSetAsideWithoutWaitingOnThem) {
     struct Case {
         const char* name;
         const char* entry;
         fs::file_type type;
         bool stored;
+        /// For a link.
+        const char* target = nullptr;
     };
     using enum fs::file_type;
     const Case cases[] = {
@@ -201,12 +341,16 @@ TEST_F(Storage, PrefsThatAreNoFileAreSetAsideWithoutWaitingOnThem) {
         {"WAL pipe", "prefs.db-wal", fifo, true},
         {"WAL index pipe", "prefs.db-shm", fifo, true},
         {"WAL pipe of no file", "prefs.db-wal", fifo, false},
+        {"link to nothing", "prefs.db", symlink, false, "gone/prefs.db"},
+        {"loop", "prefs.db", symlink, false, "prefs.db"},
+        {"WAL link to nothing", "prefs.db-wal", symlink, true, "gone/prefs.db-wal"},
+        {"journal loop", "prefs.db-journal", symlink, true, "prefs.db-journal"},
     };
     // A start that waits is ended, and so fails the case, rather than holding up the suite.
     constexpr unsigned kWatchdogSeconds = 60;
     InOwnProcess([&] {
         alarm(kWatchdogSeconds);
-        for (const auto& [name, entry, type, stored] : cases) {
+        for (const auto& [name, entry, type, stored, target] : cases) {
             SCOPED_TRACE(name);
             const fs::path here = data / name;
             fs::create_directories(here);
@@ -216,6 +360,8 @@ TEST_F(Storage, PrefsThatAreNoFileAreSetAsideWithoutWaitingOnThem) {
             }
             if (type == fifo) {
                 ASSERT_EQ(mkfifo((here / entry).c_str(), 0600), 0);
+            } else if (type == symlink) {
+                fs::create_symlink(target, here / entry);
             } else {
                 fs::create_directory(here / entry);
             }
@@ -227,7 +373,7 @@ TEST_F(Storage, PrefsThatAreNoFileAreSetAsideWithoutWaitingOnThem) {
             }
             const fs::path aside = here / (isStore ? "prefs.db.damaged" : std::string(entry) + ".damaged");
             EXPECT_EQ(fs::symlink_status(aside).type(), type);
-            EXPECT_EQ(fs::exists(here / "prefs.db.damaged"), isStore);
+            EXPECT_EQ(fs::exists(fs::symlink_status(here / "prefs.db.damaged")), isStore);
             EXPECT_TRUE(log.Has(aside.filename().string()));
             const TestEngine engine(here);
             EXPECT_EQ(Prefs::GetInt("coins"), 3);
@@ -280,6 +426,78 @@ TEST_F(Storage, WideIntegersAreTakenAsTheNearestAndKeptAsTheyAre) {
         sqlite3_finalize(statement);
     }
     sqlite3_close(database);
+}
+
+/// Another program that writes to the store for a second, as a shell or a backup might: the start waits.
+TEST_F(Storage, ALockHeldForASecondIsWaitedFor) {
+    SaveCoins(10);
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        sqlite3* database = nullptr;
+        const char held =
+            sqlite3_open((data / "prefs.db").c_str(), &database) == SQLITE_OK &&
+            sqlite3_exec(database, "BEGIN EXCLUSIVE; UPDATE prefs SET value = 11 WHERE key = 'coins'",
+                         nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (write(ready[1], &held, 1) == 1) usleep(1'000'000);
+        sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        std::_Exit(EXIT_SUCCESS);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    ASSERT_TRUE(held);
+    {
+        TestEngine engine(data);
+        EXPECT_EQ(Prefs::GetInt("coins"), 11);
+        EXPECT_TRUE(Prefs::IsSaving());
+        Prefs::SetInt("coins", 12);
+    }
+    int status = -1;
+    EXPECT_EQ(waitpid(holder, &status, 0), holder);
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
+    const TestEngine engine(data);
+    EXPECT_EQ(Prefs::GetInt("coins"), 12);
+}
+
+/// A lock that outlasts the wait: the game plays on from what it read, and saves all of it once the lock
+/// goes, also into a fresh store in place of one of another shape.
+TEST_F(Storage, ALockStillHeldIsSaidOnceAndTheSessionSavedWhenItGoes) {
+    const std::string kPlayer = R"({"level":17,"coins":777})";
+    const std::pair<const char*, const char*> schemas[] = {
+        {"ours", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"},
+        {"third column", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, changed)"},
+    };
+    for (const auto& [name, schema] : schemas) {
+        SCOPED_TRACE(name);
+        const fs::path here = data / name;
+        fs::create_directories(here);
+        Execute(here / "prefs.db",
+                fmt::format("PRAGMA journal_mode = WAL; {}; INSERT INTO prefs (key, value) VALUES "
+                            "('playerdata', '{}'), ('session', 4)",
+                            schema, kPlayer));
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((here / "prefs.db").c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        {
+            TestEngine engine(here);
+            EXPECT_EQ(Prefs::GetString("playerdata"), kPlayer);
+            EXPECT_FALSE(Prefs::IsSaving());
+            Prefs::SetInt("session", 5);
+            engine.RunSeconds(5);
+            EXPECT_FALSE(Prefs::IsSaving());
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+            engine.RunSeconds(5);
+            EXPECT_TRUE(Prefs::IsSaving());
+        }
+        EXPECT_EQ(log.Lines((here / "prefs.db").string() + " while another program holds it").size(), 1u);
+        const TestEngine engine(here);
+        EXPECT_EQ(Prefs::GetString("playerdata"), kPlayer);
+        EXPECT_EQ(Prefs::GetInt("session"), 5);
+    }
 }
 
 TEST_F(Storage, FullDiskIsReportedOnceAndSavingCatchesUp) {

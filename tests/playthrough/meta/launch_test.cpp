@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
@@ -59,6 +60,69 @@ protected:
         player.WaitForScene("Menu");
     }
 };
+
+/// What the player's store holds under `key`, as its text.
+std::string StoredText(const std::filesystem::path& file, const std::string& key) {
+    sqlite3* database = nullptr;
+    sqlite3_stmt* select = nullptr;
+    std::string text;
+    if (sqlite3_open(file.c_str(), &database) == SQLITE_OK &&
+        sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = ?", -1, &select, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_STATIC) == SQLITE_OK &&
+        sqlite3_step(select) == SQLITE_ROW)
+        text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    sqlite3_finalize(select);
+    sqlite3_close(database);
+    return text;
+}
+
+/// A column with a type turns what SQLite can into that type, and a tutorial flag may be stored as a real or
+/// a text: a returning player keeps the install, the first day, the sessions and the tutorial as they were.
+TEST_F(Launch, KeepsTheValuesOfAStoreWhoseColumnHasAType) {
+    const auto retyped = [](const char* type) {
+        return fmt::format(
+            "CREATE TABLE typed (key TEXT PRIMARY KEY NOT NULL, value {}) WITHOUT ROWID; INSERT INTO typed "
+            "SELECT key, value FROM prefs; DROP TABLE prefs; ALTER TABLE typed RENAME TO prefs",
+            type);
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"TEXT", retyped("TEXT")},
+        {"REAL", retyped("REAL")},
+        {"INTEGER", retyped("INTEGER")},
+        {"NUMERIC", retyped("NUMERIC")},
+        {"BLOB", retyped("BLOB")},
+        {"tutorial as a real", "UPDATE prefs SET value = 1.0 WHERE key = 'Tutorial_ftue'"},
+        {"tutorial as a text", "UPDATE prefs SET value = '1' WHERE key = 'Tutorial_ftue'"},
+    };
+    for (const auto& [name, sql] : cases) {
+        SCOPED_TRACE(name);
+        setup.dataDir = folder.Path() / name;
+        PlayOnce([&](Player& player) { Return(player); });
+        const std::filesystem::path file = setup.DataFolder() / "prefs.db";
+        const std::string installed = StoredText(file, "install_t");
+        const std::string firstDay = StoredText(file, "first_open_day");
+        ASSERT_EQ(installed.size(), 13u);
+        ASSERT_EQ(firstDay.size(), 8u);
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+        for (const int session : {2, 3}) {
+            PlayOnce([&](Player& player) {
+                player.WaitForScene("Menu");
+                EXPECT_FALSE(TutorialModel::IsInTutorial());
+                EXPECT_EQ(StaticData::Level(), 0);
+                EXPECT_EQ(StaticData::playerData.level, 9);
+                EXPECT_EQ(Prefs::GetString("install_t"), installed);
+                EXPECT_EQ(Prefs::GetString("first_open_day"), firstDay);
+                EXPECT_EQ(Prefs::GetInt("session"), session);
+                EXPECT_EQ(player.Outbox("analytics").back()["user_properties"]["tarrin_first_open_day"],
+                          firstDay);
+            });
+        }
+    }
+}
 
 TEST_F(Launch, WaitsForASlowSdkAndReportsBothWaits) {
     setup.services = R"({"analytics": {"delay": 7}})";
