@@ -87,6 +87,21 @@ TEST_F(DataManagerTest, AFilePastTheBoundIsSetAsideUnread) {
     EXPECT_EQ(log.Lines("File too large").size(), 2U);
 }
 
+/// Nothing can be saved in place of either, and a loop used to stop the start.
+TEST_F(DataManagerTest, ALinkToNothingOrALoopIsSetAside) {
+    const std::filesystem::path loop = folder.Path() / "loop.data";
+    std::filesystem::create_symlink(folder.Path() / "missing", folder.Path() / "dangling.data");
+    std::filesystem::create_symlink(loop, loop);
+    for (const std::string name : {"dangling", "loop"}) {
+        DataManagerImpl(name).SetInt("key", 1);
+        EXPECT_EQ(std::filesystem::symlink_status(folder.Path() / (name + ".data.damaged")).type(),
+                  std::filesystem::file_type::symlink)
+            << name;
+        EXPECT_EQ(DataManagerImpl(name).GetInt("key"), 1) << name;
+    }
+    EXPECT_EQ(log.Lines("was set aside").size(), 2U);
+}
+
 /// Reading a pipe would wait for a writer for ever, and hold the start with it.
 TEST(DataManagerFile, APipeIsSetAsideWithoutWaitingOnIt) {
     const TempFolder folder;
