@@ -134,13 +134,15 @@ void LoadOrStartAfresh(const std::filesystem::path& file) {
     }
 }
 
-void LoadWithoutSaving(const std::filesystem::path& file) {
-    if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return;
+/// False when the file is there and nothing of it could be read.
+bool LoadWithoutSaving(const std::filesystem::path& file) {
+    if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return true;
     try {
         store.values = PrefsDatabase(file, Access::ReadOnly).Load();
     } catch (const PrefsDatabase::Error& error) {
         if (error.readable.empty()) {
             Log::Error("The preferences cannot be read either: {}", error.what());
+            return false;
         } else {
             Log::Error(
                 "The preferences cannot be read whole either ({}): the game goes on with the {} that could "
@@ -149,6 +151,7 @@ void LoadWithoutSaving(const std::filesystem::path& file) {
             store.values = error.readable;
         }
     }
+    return true;
 }
 
 /// Once the other program has let the store go, what changed meanwhile is saved. A frame does not wait for
@@ -252,7 +255,13 @@ void Open(const std::filesystem::path& folder) {
         } else {
             Log::Error("Progress cannot be saved to {}: {}", file.string(), error.what());
         }
-        LoadWithoutSaving(file);
+        // A session that began without the player must not be saved over them once the lock goes.
+        if (!LoadWithoutSaving(file) && store.heldFile) {
+            Log::Error("Nothing of this session is saved, since it could not start from what {} holds.",
+                       file.string());
+            store.heldFile.reset();
+            store.retryAt.reset();
+        }
     }
 }
 

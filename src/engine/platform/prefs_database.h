@@ -52,7 +52,6 @@ private:
 
     PrefsDatabase(const std::filesystem::path& file, WithoutJournal);
 
-    void Connect(const std::string& address);
     void Execute(const char* sql);
     void CheckContent(const std::filesystem::path& file);
     void CheckIntegrity();
