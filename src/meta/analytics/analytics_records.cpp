@@ -103,6 +103,11 @@ Value LevelRecord<Value>::Get(std::string_view level) const {
 template <class Value>
 void LevelRecord<Value>::Set(std::string_view level, const Value& value) {
     Put(level, value);
+    Save();
+}
+
+template <class Value>
+void LevelRecord<Value>::Save() const {
     Prefs::SetString(_preference, Json{{"keys", _keys}, {"values", _values}}.dump());
 }
 

@@ -39,10 +39,12 @@ public:
     Value Get(std::string_view level) const;
     /// Saves the whole record.
     void Set(std::string_view level, const Value& value);
+    /// Without saving, as for many levels at once.
+    void Put(std::string_view level, const Value& value);
+    void Save() const;
 
 private:
     std::size_t IndexOf(std::string_view level) const;
-    void Put(std::string_view level, const Value& value);
 
     std::string _preference;
     std::vector<std::string> _keys;
