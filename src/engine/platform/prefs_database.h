@@ -35,6 +35,9 @@ public:
 
     /// Checks the whole file. With write access it is made when missing.
     PrefsDatabase(const std::filesystem::path& file, Access access);
+    PrefsDatabase(PrefsDatabase&&) noexcept;
+    PrefsDatabase& operator=(PrefsDatabase&&) noexcept;
+    ~PrefsDatabase();
 
     Values Load();
     /// In one transaction, stores each of the `changed` keys, or removes it when `values` lacks it.
@@ -45,6 +48,7 @@ public:
 
 private:
     class Statement;
+    class Checkpoints;
 
     void Execute(const char* sql);
     void CheckIntegrity();
@@ -52,6 +56,8 @@ private:
     void ReadWhatCanBe(Error& error);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    /// Stopped before the connection closes.
+    std::unique_ptr<Checkpoints> _checkpoints;
 };
 
 }  // namespace glimmora
