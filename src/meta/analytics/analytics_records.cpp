@@ -221,6 +221,7 @@ void LevelRecord<Value>::Merge(std::vector<std::string>& keys, std::vector<Value
         const std::size_t index = IndexOf(keys[i]);
         if (index < _keys.size()) {
             _values[index] = values[i];
+            _writtenValues = std::min(_writtenValues, index);
             continue;
         }
         _keys.push_back(std::move(keys[i]));
@@ -250,16 +251,22 @@ void LevelRecord<Value>::Save() const {
 
 template <class Value>
 std::string LevelRecord<Value>::Text() const {
-    constexpr std::size_t kValueWidth = std::is_same_v<Value, int> ? 4 : 56;
+    if (_writtenValues < _values.size()) {
+        _valuesText.resize(_writtenValues == 0 ? 0 : _valueEnds[_writtenValues - 1]);
+        _valueEnds.resize(_writtenValues);
+        for (std::size_t i = _writtenValues; i < _values.size(); ++i) {
+            _valuesText += ',';
+            AppendValue(_valuesText, _values[i]);
+            _valueEnds.push_back(_valuesText.size());
+        }
+        _writtenValues = _values.size();
+    }
     std::string text;
-    text.reserve(_keysText.size() + _values.size() * kValueWidth + 32);
+    text.reserve(_keysText.size() + _valuesText.size() + 32);
     text += R"({"keys":[)";
     if (!_keysText.empty()) text.append(_keysText, 1);
     text += R"(],"values":[)";
-    for (std::size_t i = 0; i < _values.size(); ++i) {
-        if (i > 0) text += ',';
-        AppendValue(text, _values[i]);
-    }
+    if (!_valuesText.empty()) text.append(_valuesText, 1);
     text += "]}";
     return text;
 }
@@ -304,6 +311,7 @@ void LevelRecord<Value>::Put(std::string_view level, const Value& value) {
         return;
     }
     _values[index] = value;
+    _writtenValues = std::min(_writtenValues, index);
 }
 
 template class LevelRecord<int>;

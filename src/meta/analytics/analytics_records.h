@@ -67,6 +67,11 @@ private:
     std::vector<std::uint64_t> _index;
     /// The keys as written in the record, each after a comma: levels are only ever added at the end.
     std::string _keysText;
+    /// Likewise the values, written up to the first that has changed since: mostly that of the level in play,
+    /// which is the last. With where each one's text ends.
+    mutable std::string _valuesText;
+    mutable std::vector<std::size_t> _valueEnds;
+    mutable std::size_t _writtenValues = 0;
 };
 
 }  // namespace glimmora::Ferrow
