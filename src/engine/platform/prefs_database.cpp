@@ -199,10 +199,25 @@ private:
 
     void Run() {
         // What is not copied now stays in the journal, and the next commit starts another.
-        sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        int pages = 0;
+        int copied = 0;
+        const int result =
+            sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, &copied);
+        // The first commit to a journal copied whole starts it again, and syncs its header: a commit of a
+        // value that is there already does that here.
+        if (result == SQLITE_OK && pages > 0 && copied == pages) RestartJournal();
         const std::lock_guard lock(_mutex);
         _running = false;
         _idle.notify_all();
+    }
+
+    void RestartJournal() {
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_prepare_v2(_connection, "PRAGMA user_version", -1, &read, nullptr) != SQLITE_OK) return;
+        const bool found = sqlite3_step(read) == SQLITE_ROW;
+        const std::string again = fmt::format("PRAGMA user_version = {}", sqlite3_column_int(read, 0));
+        sqlite3_finalize(read);
+        if (found) sqlite3_exec(_connection, again.c_str(), nullptr, nullptr, nullptr);
     }
 
     sqlite3* _connection;
@@ -232,6 +247,8 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
     if (access == Access::ReadOnly) return;
 
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Records that grow with play run to megabytes: replacing one should not read its old pages back first.
+    Execute("PRAGMA cache_size = -32768");
     Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (Checkpoints::CanRun()) _checkpoints = std::make_unique<Checkpoints>(connection);
