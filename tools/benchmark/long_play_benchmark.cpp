@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -23,6 +25,7 @@
 namespace glimmora {
 namespace {
 
+constexpr std::chrono::milliseconds kPlayersPause{400};
 constexpr std::array<const char*, 4> kPerks{"hint", "reveal", "simplify", "rotate"};
 
 /// Enough of each perk and coins for every press.
@@ -84,7 +87,12 @@ Slowest PlayAt(int level) {
 
     Slowest slowest;
     ReturningPlayer player(folder.Path(), {}, start);
-    const auto take = [&](double& figure) { figure = std::max(figure, player.TakeStats().update.maxMs); };
+    const auto take = [&](double& figure) {
+        figure = std::max(figure, player.TakeStats().update.maxMs);
+        // The driver runs the frames between two actions at once, where a player's take a second or more: the
+        // time in which the store copies its journal on a thread of its own.
+        std::this_thread::sleep_for(kPlayersPause);
+    };
     take(slowest.start);
     for (int pass = 0; pass < 2; ++pass) {
         player.Press("Play");
