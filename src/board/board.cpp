@@ -148,7 +148,8 @@ void Board::AcceptWord(int word, const std::vector<IVec2>& path) {
     topWord.Accept(_WordStrings[word]);
     wordList.IsHidden(word) ? PlaySound(Sounds::FindHiddenWord) : PlaySound(Sounds::GoodWordGeneric, 0.3f);
     wordList.Strike(word);
-    if (SavesProgress()) SavedWords::SaveLevelProgression(*this);
+    // The win that follows forgets the grid's words.
+    if (SavesProgress() && !AllWordsFound()) SavedWords::SaveLevelProgression(*this);
 }
 
 void Board::Win() {

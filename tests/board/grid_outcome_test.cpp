@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "clients/local/local_clients.h"
+#include "engine/platform/prefs.h"
 #include "meta/analytics/analytics.h"
 #include "meta/analytics/ferrow_manager.h"
 #include "puzzle/state/static_data.h"
@@ -46,6 +47,34 @@ TEST_F(WonGrid, AQuestLevelEarnsItsStepAndItsOffer) {
         EXPECT_EQ(StaticData::playerData.coins, 18);
         EXPECT_EQ(StaticData::playerData.level, std::max(c.level + 1, c.playerLevel));
         EXPECT_EQ(StaticData::Level(), c.level + 1);
+    }
+}
+
+/// The words record is rewritten only when the won grid had words in it: a daily or infinite grid never does,
+/// and must not touch those of a quest grid left unfinished.
+TEST_F(WonGrid, ForgetsTheGridsWordsAndSavesOnlyWhenItHadSome) {
+    constexpr int kLevel = 7;
+    const int questSeed = QuestIndex(kLevel);
+    struct Case {
+        Mode mode;
+        bool hadWords, saves;
+    };
+    for (const Case& c : {Case{Mode::Quest, true, true},
+                          {Mode::Quest, false, false},
+                          {Mode::Daily, true, false},
+                          {Mode::Free, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        StaticData::mode = c.mode;
+        StaticData::playerData = {.level = kLevel};
+        StaticData::SetLevel(kLevel);
+        StaticData::levelProgression = {.foundWords = {{questSeed + 1, {2}}}};
+        if (c.hadWords) StaticData::levelProgression.foundWords[questSeed] = {0, 3};
+        Prefs::Delete("levelprogression");
+
+        SettleWonGrid(9, 0);
+        EXPECT_EQ(Prefs::Has("levelprogression"), c.saves);
+        EXPECT_EQ(StaticData::levelProgression.foundWords.contains(questSeed), c.hadWords && !c.saves);
+        EXPECT_TRUE(StaticData::levelProgression.foundWords.contains(questSeed + 1));
     }
 }
 

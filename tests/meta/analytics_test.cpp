@@ -1,8 +1,10 @@
 #include "meta/analytics/analytics.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "clients/clients.h"
+#include "engine/base/parse_json.h"
 #include "engine/platform/prefs.h"
 #include "meta/analytics/ferrow_manager.h"
 #include "puzzle/state/static_data.h"
@@ -92,6 +94,51 @@ TEST_F(StudioAnalytics, UnreadableRecordsAreReportedAndStartEmpty) {
     EXPECT_EQ(Prefs::GetString("levelAttempts_unreadable"), R"({"keys":["1","2"],"values":[3]})");
     EXPECT_EQ(Prefs::GetString("bonusUsedPerLevel_unreadable"), R"({"keys":["1"],"values":["many"]})");
     EXPECT_EQ(Prefs::GetString("bonusUsedByTypePerLevel_unreadable"), "5");
+}
+
+/// The stored text of each per-level record, byte for byte as the JSON library writes it, and read back as
+/// written.
+TEST_F(StudioAnalytics, PerLevelRecordsKeepTheirExactText) {
+    // Stored by another hand: spaced, out of order, with a repeated level and keys that need escapes.
+    Prefs::SetString("levelAttempts",
+                     "{ \"values\": [4, 2, 9],\n \"keys\": [\"a\\\"b\\\\c\", \"\\u0001\\t\\u007f\\u00e9/\", "
+                     "\"a\\\"b\\\\c\"] }");
+    Ferrow::Analytics& analytics = Start();
+    analytics.IncrementLevelAttempt("2");
+    analytics.IncrementLevelAttempt("10");
+    analytics.IncrementLevelAttempt("2");
+    analytics.BonusUsed(2, "rotate");
+    analytics.BonusUsed(2, "hint");
+    analytics.BonusUsed(10, "perk");
+    analytics.BonusUsed(3, "simplify");
+
+    const std::pair<const char*, std::string> records[] = {
+        {"levelAttempts",
+         "{\"keys\":[\"a\\\"b\\\\c\",\"\\u0001\\t\x7f\xc3\xa9/\",\"2\",\"10\"],\"values\":[9,2,2,1]}"},
+        {"bonusUsedPerLevel", R"({"keys":["2","10","3"],"values":[2,1,1]})"},
+        {"bonusUsedByTypePerLevel",
+         R"({"keys":["2","10","3"],"values":[{"hint":1,"reveal":0,"simplify":0,"rotate":1},)"
+         R"({"hint":0,"reveal":0,"simplify":0,"rotate":0},{"hint":0,"reveal":0,"simplify":1,"rotate":0}]})"},
+    };
+    for (const auto& [key, text] : records) {
+        EXPECT_EQ(Prefs::GetString(key), text) << key;
+        const Json tree = ParseJson(text);
+        EXPECT_EQ(tree.dump(), text) << key;
+    }
+
+    // As written, each reads back whole, and an unchanged count saves nothing.
+    Ferrow::LevelRecord<int> attempts("levelAttempts");
+    attempts.Load();
+    EXPECT_EQ(attempts.Get("a\"b\\c"), 9);
+    EXPECT_EQ(attempts.Text(), records[0].second);
+    Ferrow::LevelRecord<Ferrow::BonusBreakdown> breakdowns("bonusUsedByTypePerLevel");
+    breakdowns.Load();
+    EXPECT_EQ(breakdowns.Get("2"), (Ferrow::BonusBreakdown{.hint = 1, .rotate = 1}));
+    EXPECT_EQ(breakdowns.Text(), records[2].second);
+    Prefs::Delete("bonusUsedByTypePerLevel");
+    breakdowns.Set("3", {.simplify = 1});
+    EXPECT_FALSE(Prefs::Has("bonusUsedByTypePerLevel"));
+    EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
 }
 
 TEST_F(StudioAnalytics, FirstRemoteConfigurationCountsAndABadNumberKeepsItsDefault) {

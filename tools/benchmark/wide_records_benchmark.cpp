@@ -2,21 +2,14 @@
 // have a hundred thousand members, as the parameters of that many experiments.
 
 #include <chrono>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <stdexcept>
-#include <system_error>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "benchmark/harness/child_process.h"
 #include "benchmark/harness/figures.h"
 #include "benchmark/harness/returning_player.h"
-#include "engine/base/log.h"
 #include "engine/platform/prefs.h"
 #include "sdk/norvik_sdk.h"
 #include "support/engine_test.h"
@@ -27,35 +20,6 @@ namespace {
 
 constexpr int kMembers = 100'000;
 constexpr double kBudgetMs = 150;
-
-/// Runs `body` in a process of its own, so that a start after it in this one is a restart, and gives what it
-/// returns.
-double InChildProcess(const std::function<double()>& body) {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        double result = std::nan("");
-        try {
-            result = body();
-        } catch (...) {
-            Log::Exception(std::current_exception());
-        }
-        const bool sent = write(ends[1], &result, sizeof result) == sizeof result;
-        std::exit(sent && !std::isnan(result) ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    close(ends[1]);
-    double result = 0;
-    const bool received = read(ends[0], &result, sizeof result) == sizeof result;
-    close(ends[0]);
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || status != 0 || !received) {
-        throw std::runtime_error("The first start failed.");
-    }
-    return result;
-}
 
 /// A JSON object of `kMembers` members after `first`, written as text: built as a value, it would cost the
 /// square of its width.

@@ -1,6 +1,7 @@
 #include "board/play/saved_words.h"
 
 #include "engine/base/log.h"
+#include "puzzle/board/grid_generator.h"
 #include "puzzle/levels/seeded_level_settings.h"
 #include "puzzle/state/game_settings_selector.h"
 #include "puzzle/state/static_data.h"
@@ -31,7 +32,9 @@ void SaveLevelProgression(const AGameManager& board) {
 }
 
 void Forget() {
-    StaticData::levelProgression.foundWords.erase(SeededLevelSettings::Instance().GetSeed());
+    // The seed of a daily or infinite grid is drawn afresh, and never has words saved.
+    if (!GridGenerator::ShouldSaveProgress()) return;
+    if (StaticData::levelProgression.foundWords.erase(SeededLevelSettings::Instance().GetSeed()) == 0) return;
     StaticFunction::SaveLevelProgression();
 }
 

@@ -11,7 +11,7 @@ namespace glimmora::SavedWords {
 std::vector<int> Load(const AGameManager& board);
 /// Saves nothing during a tutorial, nor for a finished grid: the seed is by then that of the next one.
 void SaveLevelProgression(const AGameManager& board);
-/// For a won grid, before the win moves the seed on.
+/// For a won grid, before the win moves the seed on. Saves only when the grid had words saved.
 void Forget();
 
 }  // namespace glimmora::SavedWords

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
@@ -173,12 +178,85 @@ private:
     sqlite3_stmt* _handle = nullptr;
 };
 
+/// Copies the journal into the store on a thread of its own once the commits have made it long, as SQLite
+/// would otherwise do within the commit that crosses the mark: with its two syncs, it would stall whichever
+/// frame that is, however little the frame saved. SQLite serialises the calls on the one connection, and
+/// refuses a checkpoint while a transaction is open, so one that fails waits for the next commit. A kill at
+/// any moment of it leaves the store whole, with every commit. The thread lives only while it copies, so that
+/// a process forked from this one has none to wait for.
+class PrefsDatabase::Checkpoints {
+public:
+    explicit Checkpoints(sqlite3* connection) : _connection(connection), _owner(getpid()) {
+        sqlite3_wal_hook(_connection, &Checkpoints::AfterCommit, this);
+    }
+    Checkpoints(const Checkpoints&) = delete;
+    Checkpoints& operator=(const Checkpoints&) = delete;
+
+    ~Checkpoints() {
+        std::unique_lock lock(_mutex);
+        if (getpid() == _owner) _idle.wait(lock, [&] { return !_running; });
+        sqlite3_wal_hook(_connection, nullptr, nullptr);
+    }
+
+    /// Whether SQLite lets two threads share the connection.
+    static bool CanRun() { return sqlite3_threadsafe() != 0; }
+
+private:
+    /// SQLite's own mark for a checkpoint.
+    static constexpr int kPages = 1000;
+
+    static int AfterCommit(void* self, sqlite3* /*connection*/, const char* /*schema*/, int pages) {
+        if (pages >= kPages) static_cast<Checkpoints*>(self)->Start();
+        return SQLITE_OK;
+    }
+
+    void Start() {
+        const std::lock_guard lock(_mutex);
+        if (std::exchange(_running, true)) return;
+        try {
+            std::thread([this] { Run(); }).detach();
+        } catch (const std::system_error& error) {
+            _running = false;
+            Log::Warning("The preferences' journal is not copied for now: {}", error.what());
+        }
+    }
+
+    void Run() {
+        // What is not copied now stays in the journal, and the next commit starts another.
+        int pages = 0;
+        int copied = 0;
+        const int result =
+            sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, &copied);
+        // The first commit to a journal copied whole starts it again, and syncs its header: a commit of a
+        // value that is there already does that here.
+        if (result == SQLITE_OK && pages > 0 && copied == pages) RestartJournal();
+        const std::lock_guard lock(_mutex);
+        _running = false;
+        _idle.notify_all();
+    }
+
+    void RestartJournal() {
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_prepare_v2(_connection, "PRAGMA user_version", -1, &read, nullptr) != SQLITE_OK) return;
+        const bool found = sqlite3_step(read) == SQLITE_ROW;
+        const std::string again = fmt::format("PRAGMA user_version = {}", sqlite3_column_int(read, 0));
+        sqlite3_finalize(read);
+        if (found) sqlite3_exec(_connection, again.c_str(), nullptr, nullptr, nullptr);
+    }
+
+    sqlite3* _connection;
+    const pid_t _owner;
+    std::mutex _mutex;
+    std::condition_variable _idle;
+    bool _running = false;
+};
+
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access, bool waitForLock)
     : _connection(nullptr, sqlite3_close) {
     CheckIsFile(file, "it");
     ClearCompanions(file, access);
     const std::string address = "file:" + Url::Escape(file.string()) + ModeQuery(file, access);
-    const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(address.c_str(), &connection, flags, nullptr);
     _connection.reset(connection);
@@ -194,8 +272,11 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access, b
     CheckWritable(file);
 
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Records that grow with play run to megabytes: replacing one should not read its old pages back first.
+    Execute("PRAGMA cache_size = -32768");
     Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (Checkpoints::CanRun()) _checkpoints = std::make_unique<Checkpoints>(connection);
 }
 
 /// Reads the file as it is, even where a WAL stands beside it.
@@ -210,6 +291,17 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, WithoutJournal)
     CheckIntegrity();
     CheckShape();
 }
+
+PrefsDatabase::PrefsDatabase(PrefsDatabase&&) noexcept = default;
+
+PrefsDatabase& PrefsDatabase::operator=(PrefsDatabase&& other) noexcept {
+    _checkpoints.reset();
+    _connection = std::move(other._connection);
+    _checkpoints = std::move(other._checkpoints);
+    return *this;
+}
+
+PrefsDatabase::~PrefsDatabase() = default;
 
 PrefsDatabase::Values PrefsDatabase::Load() {
     Values values;

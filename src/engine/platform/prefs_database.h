@@ -38,6 +38,9 @@ public:
     /// Checks the whole file. With write access it is made when missing. A lock that another process holds
     /// is waited for a few seconds, or not at all without `waitForLock`.
     PrefsDatabase(const std::filesystem::path& file, Access access, bool waitForLock = true);
+    PrefsDatabase(PrefsDatabase&&) noexcept;
+    PrefsDatabase& operator=(PrefsDatabase&&) noexcept;
+    ~PrefsDatabase();
 
     Values Load();
     /// In one transaction, stores each of the `changed` keys, or removes it when `values` lacks it.
@@ -48,6 +51,7 @@ public:
 
 private:
     class Statement;
+    class Checkpoints;
     struct WithoutJournal {};
 
     PrefsDatabase(const std::filesystem::path& file, WithoutJournal);
@@ -60,6 +64,8 @@ private:
     void ReadWhatCanBe(Error& error);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    /// Stopped before the connection closes.
+    std::unique_ptr<Checkpoints> _checkpoints;
 };
 
 }  // namespace glimmora

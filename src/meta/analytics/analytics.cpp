@@ -37,15 +37,15 @@ void LogLevelEvent(std::string_view event, double seconds, int level) {
 
 void Analytics::OnCreate() {
     RestartPlayClock();
-    _attempts.Load();
-    _bonuses.Load();
-    _breakdowns.Load();
     Log::Info("Starting Analytics level_begin");
     if (instance) {
         Object().Destroy();
         return;
     }
     instance = this;
+    _attempts.Load();
+    _bonuses.Load();
+    _breakdowns.Load();
     UserData::StartSession();
     Object().KeepAcrossLoads();
 }

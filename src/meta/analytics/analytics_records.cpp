@@ -1,8 +1,10 @@
 #include "meta/analytics/analytics_records.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
-#include <unordered_map>
+#include <optional>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -16,11 +18,6 @@
 
 namespace glimmora::Ferrow {
 
-static void to_json(Json& json, const BonusBreakdown& used) {
-    json = {
-        {"hint", used.hint}, {"reveal", used.reveal}, {"simplify", used.simplify}, {"rotate", used.rotate}};
-}
-
 static void from_json(const Json& json, BonusBreakdown& used) {
     if (json.is_null()) return;
     const auto count = [&](const char* perk) { return SavedCount(json.value(perk, 0)); };
@@ -31,19 +28,122 @@ namespace {
 
 constexpr std::string_view kUserDataKey = "ferrowdata";
 
-/// Hands `read` the stored record, if there is one. One that cannot be read is kept aside, as the player's
-/// records are, before the next save replaces it.
+/// Hands `read` the text of the stored record, if there is one. One that cannot be read is kept aside, as the
+/// player's records are, before the next save replaces it.
 template <class Read>
-void ReadRecord(std::string_view key, Read read) {
+void ReadStoredText(std::string_view key, Read read) {
     if (!Prefs::Has(key)) return;
     const std::string text = StaticFunction::StoredText(key);
     try {
-        read(ParseJson(text));
+        read(text);
     } catch (const std::exception& error) {
         Log::Error("The record \"{}\" cannot be read and starts empty: {}", key, error.what());
         StaticFunction::KeepUnreadable(key, text);
     }
 }
+
+template <class Read>
+void ReadRecord(std::string_view key, Read read) {
+    ReadStoredText(key, [&](const std::string& text) { read(ParseJson(text)); });
+}
+
+void AppendNumber(std::string& text, int number) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(digits, end);
+}
+
+void AppendValue(std::string& text, int count) {
+    AppendNumber(text, count);
+}
+
+void AppendValue(std::string& text, const BonusBreakdown& used) {
+    text += R"({"hint":)";
+    AppendNumber(text, used.hint);
+    text += R"(,"reveal":)";
+    AppendNumber(text, used.reveal);
+    text += R"(,"simplify":)";
+    AppendNumber(text, used.simplify);
+    text += R"(,"rotate":)";
+    AppendNumber(text, used.rotate);
+    text += '}';
+}
+
+/// A key as the JSON library writes it. Those that need no escape, as a level's number, are copied.
+void AppendKey(std::string& text, const std::string& key) {
+    const bool plain =
+        std::ranges::all_of(key, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+    if (!plain) {
+        text += Json(key).dump();
+        return;
+    }
+    text += '"';
+    text += key;
+    text += '"';
+}
+
+constexpr std::size_t kSmallestIndex = 64;
+constexpr std::uint64_t kPlaceBits = 0xffff'ffff;
+
+/// Notes a key that the index does not hold yet.
+void Enter(std::vector<std::uint64_t>& index, std::string_view key, std::size_t place) {
+    const std::uint64_t hash = std::hash<std::string_view>()(key);
+    const std::size_t mask = index.size() - 1;
+    std::size_t at = hash & mask;
+    while (index[at] != 0) at = (at + 1) & mask;
+    index[at] = (hash & ~kPlaceBits) | (place + 1);
+}
+
+/// Reads what the writing above gives and nothing else, so that any other text goes to the JSON library.
+class WrittenText {
+public:
+    explicit WrittenText(std::string_view text) : _rest(text) {}
+
+    bool Take(std::string_view expected) {
+        if (!_rest.starts_with(expected)) return false;
+        _rest.remove_prefix(expected.size());
+        return true;
+    }
+
+    bool AtEnd() const { return _rest.empty(); }
+
+    /// A key that `AppendKey` copies.
+    std::optional<std::string> Key() {
+        if (!Take("\"")) return std::nullopt;
+        const auto end = std::ranges::find_if(
+            _rest, [](char c) { return c < 0x20 || c >= 0x7F || c == '"' || c == '\\'; });
+        if (end == _rest.end() || *end != '"') return std::nullopt;
+        std::string key(_rest.begin(), end);
+        _rest.remove_prefix(key.size() + 1);
+        return key;
+    }
+
+    /// A count as the game writes it: no sign, no leading zero, and few enough digits to fit.
+    std::optional<int> Count() {
+        std::size_t digits = 0;
+        while (digits < _rest.size() && _rest[digits] >= '0' && _rest[digits] <= '9') ++digits;
+        if (digits == 0 || digits > 9 || (digits > 1 && _rest[0] == '0')) return std::nullopt;
+        int count = 0;
+        std::from_chars(_rest.data(), _rest.data() + digits, count);
+        _rest.remove_prefix(digits);
+        return SavedCount(count);
+    }
+
+    bool Read(int& count) {
+        const std::optional<int> read = Count();
+        if (read) count = *read;
+        return read.has_value();
+    }
+
+    bool Read(BonusBreakdown& used) {
+        return Take(R"({"hint":)") && Read(used.hint) && Take(R"(,"reveal":)") && Read(used.reveal) &&
+               Take(R"(,"simplify":)") && Read(used.simplify) && Take(R"(,"rotate":)") && Read(used.rotate) &&
+               Take("}");
+    }
+
+private:
+    std::string_view _rest;
+};
 
 std::string TodayInUtc() {
     const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(Clock::UtcNow())};
@@ -75,23 +175,59 @@ void BonusBreakdown::Increment(std::string_view perkType) {
 
 template <class Value>
 void LevelRecord<Value>::Load() {
-    ReadRecord(_preference, [this](const Json& json) {
-        const auto keys = json.at("keys").get<std::vector<std::string>>();
+    ReadStoredText(_preference, [this](const std::string& text) {
+        if (ReadAsWritten(text)) return;
+        const Json json = ParseJson(text);
+        auto keys = json.at("keys").get<std::vector<std::string>>();
         auto values = json.at("values").get<std::vector<Value>>();
         if constexpr (std::is_same_v<Value, int>) std::ranges::transform(values, values.begin(), SavedCount);
         if (keys.size() != values.size()) throw std::runtime_error("its keys and values differ in number");
-        // As `Put` does for each, in time that does not grow with the square of the number of levels.
-        std::unordered_map<std::string, std::size_t> places;
-        for (std::size_t i = 0; i < _keys.size(); ++i) places.try_emplace(_keys[i], i);
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const auto [place, added] = places.try_emplace(keys[i], _keys.size());
-            if (added) {
-                _keys.push_back(keys[i]);
-                _values.emplace_back();
-            }
-            _values[place->second] = values[i];
-        }
+        Merge(keys, values);
     });
+}
+
+template <class Value>
+bool LevelRecord<Value>::ReadAsWritten(std::string_view text) {
+    WrittenText reader(text);
+    std::vector<std::string> keys;
+    std::vector<Value> values;
+    if (!reader.Take(R"({"keys":[)")) return false;
+    if (!reader.Take("]")) {
+        do {
+            std::optional<std::string> key = reader.Key();
+            if (!key) return false;
+            keys.push_back(std::move(*key));
+        } while (reader.Take(","));
+        if (!reader.Take("]")) return false;
+    }
+    if (!reader.Take(R"(,"values":[)")) return false;
+    if (!reader.Take("]")) {
+        do {
+            if (!reader.Read(values.emplace_back())) return false;
+        } while (reader.Take(","));
+        if (!reader.Take("]")) return false;
+    }
+    if (!reader.Take("}") || !reader.AtEnd() || keys.size() != values.size()) return false;
+    Merge(keys, values);
+    return true;
+}
+
+template <class Value>
+void LevelRecord<Value>::Merge(std::vector<std::string>& keys, std::vector<Value>& values) {
+    _keys.reserve(_keys.size() + keys.size());
+    _values.reserve(_values.size() + values.size());
+    // A repeated key keeps its first place and takes its last value.
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::size_t index = IndexOf(keys[i]);
+        if (index < _keys.size()) {
+            _values[index] = values[i];
+            _writtenValues = std::min(_writtenValues, index);
+            continue;
+        }
+        _keys.push_back(std::move(keys[i]));
+        _values.push_back(values[i]);
+        IndexLast();
+    }
 }
 
 template <class Value>
@@ -102,13 +238,67 @@ Value LevelRecord<Value>::Get(std::string_view level) const {
 
 template <class Value>
 void LevelRecord<Value>::Set(std::string_view level, const Value& value) {
+    const std::size_t index = IndexOf(level);
+    if (index < _values.size() && _values[index] == value) return;
     Put(level, value);
-    Prefs::SetString(_preference, Json{{"keys", _keys}, {"values", _values}}.dump());
+    Save();
+}
+
+template <class Value>
+void LevelRecord<Value>::Save() const {
+    Prefs::SetString(_preference, Text());
+}
+
+template <class Value>
+std::string LevelRecord<Value>::Text() const {
+    if (_writtenValues < _values.size()) {
+        _valuesText.resize(_writtenValues == 0 ? 0 : _valueEnds[_writtenValues - 1]);
+        _valueEnds.resize(_writtenValues);
+        for (std::size_t i = _writtenValues; i < _values.size(); ++i) {
+            _valuesText += ',';
+            AppendValue(_valuesText, _values[i]);
+            _valueEnds.push_back(_valuesText.size());
+        }
+        _writtenValues = _values.size();
+    }
+    std::string text;
+    text.reserve(_keysText.size() + _valuesText.size() + 32);
+    text += R"({"keys":[)";
+    if (!_keysText.empty()) text.append(_keysText, 1);
+    text += R"(],"values":[)";
+    if (!_valuesText.empty()) text.append(_valuesText, 1);
+    text += "]}";
+    return text;
 }
 
 template <class Value>
 std::size_t LevelRecord<Value>::IndexOf(std::string_view level) const {
-    return static_cast<std::size_t>(std::ranges::find(_keys, level) - _keys.begin());
+    if (_index.empty()) return _keys.size();
+    const std::uint64_t hash = std::hash<std::string_view>()(level);
+    const std::size_t mask = _index.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const std::uint64_t entry = _index[at];
+        if (entry == 0) return _keys.size();
+        const std::size_t place = (entry & kPlaceBits) - 1;
+        if ((entry & ~kPlaceBits) == (hash & ~kPlaceBits) && _keys[place] == level) return place;
+    }
+}
+
+template <class Value>
+void LevelRecord<Value>::IndexLast() {
+    _keysText += ',';
+    AppendKey(_keysText, _keys.back());
+    const std::size_t count = _keys.size();
+    if (2 * count > _index.size()) {
+        std::size_t size = std::max<std::size_t>(kSmallestIndex, _index.size());
+        while (size < 2 * count) size *= 2;
+        _index.assign(size, 0);
+    } else {
+        // Only the last is missing.
+        Enter(_index, _keys.back(), count - 1);
+        return;
+    }
+    for (std::size_t place = 0; place < count; ++place) Enter(_index, _keys[place], place);
 }
 
 template <class Value>
@@ -116,9 +306,12 @@ void LevelRecord<Value>::Put(std::string_view level, const Value& value) {
     const std::size_t index = IndexOf(level);
     if (index == _keys.size()) {
         _keys.emplace_back(level);
-        _values.emplace_back();
+        _values.push_back(value);
+        IndexLast();
+        return;
     }
     _values[index] = value;
+    _writtenValues = std::min(_writtenValues, index);
 }
 
 template class LevelRecord<int>;

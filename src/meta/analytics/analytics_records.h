@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +27,12 @@ struct BonusBreakdown {
 
     /// Counts the help that is spelt exactly like one of the fields.
     void Increment(std::string_view perkType);
+
+    bool operator==(const BonusBreakdown&) const = default;
 };
 
-/// A count or a breakdown per level, stored as two parallel arrays in the order the levels first appeared.
+/// A count or a breakdown per level, stored as two parallel arrays in the order the levels first appeared. It
+/// grows with every level played, so nothing here costs more than the length of its text.
 template <class Value>
 class LevelRecord {
 public:
@@ -37,16 +41,37 @@ public:
     void Load();
     /// Zero for a level that has none.
     Value Get(std::string_view level) const;
-    /// Saves the whole record.
+    /// Saves the whole record, unless the level already has that value.
     void Set(std::string_view level, const Value& value);
+    /// Without saving, as for many levels at once.
+    void Put(std::string_view level, const Value& value);
+    void Save() const;
+    /// What is stored: the text that the JSON library writes of {"keys": [...], "values": [...]}.
+    std::string Text() const;
 
 private:
+    /// The number of levels when `level` has none.
     std::size_t IndexOf(std::string_view level) const;
-    void Put(std::string_view level, const Value& value);
+    /// Enters the last key in the index.
+    void IndexLast();
+    /// Reads a text only in the form that `Text` writes; false for any other, which the JSON library reads.
+    bool ReadAsWritten(std::string_view text);
+    void Merge(std::vector<std::string>& keys, std::vector<Value>& values);
 
     std::string _preference;
     std::vector<std::string> _keys;
     std::vector<Value> _values;
+    /// An open-addressed table of the keys, at most half full: each entry holds the high half of the key's
+    /// hash and its place plus one, and 0 when it is free. Flat, since a node for each level costs the start
+    /// dearly.
+    std::vector<std::uint64_t> _index;
+    /// The keys as written in the record, each after a comma: levels are only ever added at the end.
+    std::string _keysText;
+    /// Likewise the values, written up to the first that has changed since: mostly that of the level in play,
+    /// which is the last. With where each one's text ends.
+    mutable std::string _valuesText;
+    mutable std::vector<std::size_t> _valueEnds;
+    mutable std::size_t _writtenValues = 0;
 };
 
 }  // namespace glimmora::Ferrow

@@ -34,7 +34,7 @@ constexpr float kDesignExtraWidth = 200;
 void MenuManager::OnCreate() {
     luckyWheelIcon->SetActive(GameSettingsSelector::ABTestLuckyWheelEnabled());
     instance = this;
-    StaticFunction::LoadPlayerData();
+    StaticFunction::LoadPlayerDataOnce();
     Language::SetText(texts.levelPlayBtn,
                       fmt::format("{} {}", Language::Get(TextKey::kLevel), StaticData::playerData.level));
     if (progressBarMainCatBtn) ShowThemeProgress();

@@ -57,7 +57,7 @@ WordGrid BuildGrid(std::string_view category, int wordTarget) {
 
 }  // namespace
 
-bool GridGenerator::ShouldSaveProgress() const {
+bool GridGenerator::ShouldSaveProgress() {
     return StaticData::mode == Mode::Quest || StaticData::mode == Mode::Theme;
 }
 

@@ -10,7 +10,7 @@ namespace glimmora {
 class GridGenerator : public Component {
 public:
     /// Whether the grid comes back the same when it is opened again, so that found words are worth saving.
-    bool ShouldSaveProgress() const;
+    static bool ShouldSaveProgress();
 
     /// A hand-made level uses neither argument. On a failure it throws and leaves the board as it was.
     void GenerateGrid(std::string_view category, int wordTarget);

@@ -1,11 +1,12 @@
 #include "puzzle/state/level_progression_data.h"
 
 #include <algorithm>
+#include <charconv>
 #include <unordered_set>
+#include <utility>
 
 #include <fmt/core.h>
 
-#include "engine/base/json_object_builder.h"
 #include "puzzle/state/record_reader.h"
 
 namespace glimmora {
@@ -14,12 +15,37 @@ namespace {
 constexpr const char* kHiddenWordsMember = "numberHiddenWords";
 constexpr const char* kFoundWordsMember = "foundWords";
 
+// Written by hand as the JSON library would write it, since the record holds a member for every level played
+// and is saved at every word found: only numbers, so nothing needs an escape.
+
+void Append(std::string& text, int number) {
+    char digits[16];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+void Append(std::string& text, const std::vector<int>& numbers) {
+    text += '[';
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) text += ',';
+        Append(text, numbers[i]);
+    }
+    text += ']';
+}
+
 template <class T>
-Json ToObject(const std::map<int, T>& values) {
-    Json object = Json::object();
-    JsonObjectBuilder members(object);
-    for (const auto& [key, value] : values) members.Append(std::to_string(key), value);
-    return object;
+void AppendObject(std::string& text, const char* name, const std::map<int, T>& values) {
+    text += '"';
+    text += name;
+    text += R"(":{)";
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        if (!std::exchange(first, false)) text += ',';
+        text += '"';
+        Append(text, key);
+        text += R"(":)";
+        Append(text, value);
+    }
+    text += '}';
 }
 
 /// Keeps the first of each index. Only a long list, which a damaged record may hold, gets a set.
@@ -50,8 +76,13 @@ void LevelProgressionData::AddFoundWords(int seed, std::span<const int> wordIndi
 }
 
 std::string LevelProgressionData::ToJson() const {
-    return Json{{kHiddenWordsMember, ToObject(numberHiddenWords)}, {kFoundWordsMember, ToObject(foundWords)}}
-        .dump();
+    std::string text = "{";
+    text.reserve(numberHiddenWords.size() * 10 + foundWords.size() * 24 + 48);
+    AppendObject(text, kHiddenWordsMember, numberHiddenWords);
+    text += ',';
+    AppendObject(text, kFoundWordsMember, foundWords);
+    text += '}';
+    return text;
 }
 
 LevelProgressionData LevelProgressionData::FromJson(std::string_view text) {

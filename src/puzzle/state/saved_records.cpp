@@ -40,6 +40,8 @@ public:
         }
     }
 
+    bool IsLoaded() const { return _loaded; }
+
     void Save(const Record& record) const {
         if (!_loaded && Prefs::Has(_key)) return Log::Warning("Not saving \"{}\": it was never loaded", _key);
         Prefs::SetString(_key, record.ToJson());
@@ -90,6 +92,10 @@ void LoadPlayerData() {
         StartNewPlayer();
     }
     LoadLevelProgression();
+}
+
+void LoadPlayerDataOnce() {
+    if (!playerSlot.IsLoaded()) LoadPlayerData();
 }
 
 void SavePlayerData() {

@@ -25,6 +25,9 @@ std::string StoredText(std::string_view key);
 
 /// Loads the level progress too. Without a stored record this is a first run, and a new one is saved.
 void LoadPlayerData();
+/// Unless this run has loaded it already: from then on the game holds the records, and a wide one is read
+/// once.
+void LoadPlayerDataOnce();
 void SavePlayerData();
 void LoadLevelProgression();
 void SaveLevelProgression();
