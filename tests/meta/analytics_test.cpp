@@ -135,6 +135,19 @@ TEST_F(StudioAnalytics, PerLevelRecordsKeepTheirExactText) {
     breakdowns.Load();
     EXPECT_EQ(breakdowns.Get("2"), (Ferrow::BonusBreakdown{.hint = 1, .rotate = 1}));
     EXPECT_EQ(breakdowns.Text(), records[2].second);
+    // From the text read, a change in the middle and a new level are written as a record built anew is.
+    breakdowns.Put("10", {.reveal = 12});
+    breakdowns.Put("11", {.hint = 1});
+    Ferrow::LevelRecord<Ferrow::BonusBreakdown> built("");
+    for (const char* level : {"2", "10", "3", "11"}) built.Put(level, breakdowns.Get(level));
+    EXPECT_EQ(breakdowns.Text(), built.Text());
+    EXPECT_THAT(breakdowns.Text(), testing::HasSubstr(R"({"hint":0,"reveal":12,"simplify":0,"rotate":0})"));
+    // A count past what is believed is taken as the highest, and written so.
+    Prefs::SetString("levelAttempts", R"({"keys":["1","2"],"values":[200000000,3]})");
+    Ferrow::LevelRecord<int> clamped("levelAttempts");
+    clamped.Load();
+    clamped.Put("2", 4);
+    EXPECT_EQ(clamped.Text(), R"({"keys":["1","2"],"values":[100000000,4]})");
     Prefs::Delete("bonusUsedByTypePerLevel");
     breakdowns.Set("3", {.simplify = 1});
     EXPECT_FALSE(Prefs::Has("bonusUsedByTypePerLevel"));

@@ -106,6 +106,7 @@ public:
     }
 
     bool AtEnd() const { return _rest.empty(); }
+    const char* Here() const { return _rest.data(); }
 
     /// A key that `AppendKey` copies.
     std::optional<std::string> Key() {
@@ -125,8 +126,10 @@ public:
         if (digits == 0 || digits > 9 || (digits > 1 && _rest[0] == '0')) return std::nullopt;
         int count = 0;
         std::from_chars(_rest.data(), _rest.data() + digits, count);
+        // One that is taken as another would be written otherwise.
+        if (count != SavedCount(count)) return std::nullopt;
         _rest.remove_prefix(digits);
-        return SavedCount(count);
+        return count;
     }
 
     bool Read(int& count) {
@@ -201,14 +204,27 @@ bool LevelRecord<Value>::ReadAsWritten(std::string_view text) {
         if (!reader.Take("]")) return false;
     }
     if (!reader.Take(R"(,"values":[)")) return false;
+    // Where each value's text ends, counted as in `_valuesText`, which puts a comma before the first as well.
+    const char* valuesText = reader.Here() - 1;
+    std::vector<std::size_t> valueEnds;
     if (!reader.Take("]")) {
         do {
             if (!reader.Read(values.emplace_back())) return false;
+            valueEnds.push_back(static_cast<std::size_t>(reader.Here() - valuesText));
         } while (reader.Take(","));
         if (!reader.Take("]")) return false;
     }
     if (!reader.Take("}") || !reader.AtEnd() || keys.size() != values.size()) return false;
+    const bool fresh = _keys.empty();
     Merge(keys, values);
+    // Without a repeated key, the stored text is what `Text` would write, so that the first save after the
+    // start need not write every value again.
+    if (fresh && _keys.size() == values.size() && !values.empty()) {
+        _valuesText.assign(1, ',');
+        _valuesText.append(valuesText + 1, valueEnds.back() - 1);
+        _valueEnds = std::move(valueEnds);
+        _writtenValues = _values.size();
+    }
     return true;
 }
 
