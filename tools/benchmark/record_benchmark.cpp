@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -60,15 +61,31 @@ struct Sample {
     std::string text;
 };
 
+/// Writes over more memory than the processor caches hold, so that what a pass reads comes from memory.
+class CacheFlush {
+public:
+    void operator()() {
+        for (std::size_t i = 0; i < _bytes.size(); i += 64) ++_bytes[i];
+        benchmark::DoNotOptimize(_bytes.data());
+    }
+
+private:
+    std::vector<char> _bytes = std::vector<char>(std::size_t{256} << 20);
+};
+
 /// Times `pass` over a record of 10,000 levels and seeds and one of 100,000, the best of several passes each.
+/// Each pass starts with the caches holding none of the record, as a save does that comes after seconds of
+/// play: a narrow record that stayed in them would make the ratio one of caches rather than of the work.
 template <class Pass>
 void ProgressRecord(benchmark::State& state, Pass pass) {
     const Sample narrow(10'000);
     const Sample wide(100'000);
+    CacheFlush flush;
     double narrowMs = std::numeric_limits<double>::infinity();
     double wideMs = narrowMs;
     const auto time = [&](const Sample& sample, int passes, double& bestMs) {
         for (int i = 0; i < passes; ++i) {
+            flush();
             const Stopwatch stopwatch;
             pass(sample);
             bestMs = std::min(bestMs, stopwatch.Ms());
