@@ -11,8 +11,6 @@ namespace {
 
 /// Up to this many members, a key is looked for among them; a wider object gets an index.
 constexpr std::size_t kScannedMembers = 16;
-constexpr std::size_t kSmallestIndex = 64;
-constexpr std::uint64_t kPlaceBits = 0xffff'ffff;
 
 /// The members as the vector that they are, to add to without a lookup.
 Json::object_t::Container& Members(Json& object) {
@@ -53,27 +51,12 @@ Json& JsonObjectBuilder::Slot(std::string key) {
 
 std::size_t JsonObjectBuilder::Index(std::string_view key, std::size_t place) {
     const auto& members = Members(*_object);
-    const std::uint64_t hash = std::hash<std::string_view>()(key);
-    const std::uint64_t tag = hash & ~kPlaceBits;
-    const std::size_t mask = _index.size() - 1;
-    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-        const std::uint64_t entry = _index[at];
-        if (entry == 0) {
-            _index[at] = tag | (place + 1);
-            return place;
-        }
-        const std::size_t member = (entry & kPlaceBits) - 1;
-        if ((entry & ~kPlaceBits) == tag && members[member].first == key) return member;
-    }
+    return _index.FindOrAdd(key, place,
+                            [&](std::size_t member) -> const std::string& { return members[member].first; });
 }
 
 void JsonObjectBuilder::Reserve(std::size_t count) {
-    // At most half full, so that a probe ends soon.
-    if (2 * count <= _index.size()) return;
-    std::size_t size = std::max(kSmallestIndex, _index.size());
-    while (size < 2 * count) size *= 2;
-    _index.assign(size, 0);
-    _indexed = 0;
+    if (!_index.Reserve(count)) _indexed = 0;
 }
 
 }  // namespace glimmora

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "engine/base/key_index.h"
 
 namespace glimmora {
 
@@ -33,10 +34,8 @@ private:
     void Reserve(std::size_t count);
 
     Json* _object;
-    /// Once the object is wide, an open-addressed table of its first `_indexed` members: each entry holds the
-    /// high half of the key's hash and the member's place plus one, and 0 when it is free. Flat, because a
-    /// table of nodes costs a wide object several cache misses a member.
-    std::vector<std::uint64_t> _index;
+    /// Once the object is wide, of its first `_indexed` members.
+    KeyIndex _index;
     std::size_t _indexed = 0;
 };
 

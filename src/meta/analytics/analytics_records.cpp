@@ -82,18 +82,6 @@ void AppendKey(std::string& text, const std::string& key) {
     text += '"';
 }
 
-constexpr std::size_t kSmallestIndex = 64;
-constexpr std::uint64_t kPlaceBits = 0xffff'ffff;
-
-/// Notes a key that the index does not hold yet.
-void Enter(std::vector<std::uint64_t>& index, std::string_view key, std::size_t place) {
-    const std::uint64_t hash = std::hash<std::string_view>()(key);
-    const std::size_t mask = index.size() - 1;
-    std::size_t at = hash & mask;
-    while (index[at] != 0) at = (at + 1) & mask;
-    index[at] = (hash & ~kPlaceBits) | (place + 1);
-}
-
 /// Reads what the writing above gives and nothing else, so that any other text goes to the JSON library.
 class WrittenText {
 public:
@@ -289,32 +277,21 @@ std::string LevelRecord<Value>::Text() const {
 
 template <class Value>
 std::size_t LevelRecord<Value>::IndexOf(std::string_view level) const {
-    if (_index.empty()) return _keys.size();
-    const std::uint64_t hash = std::hash<std::string_view>()(level);
-    const std::size_t mask = _index.size() - 1;
-    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-        const std::uint64_t entry = _index[at];
-        if (entry == 0) return _keys.size();
-        const std::size_t place = (entry & kPlaceBits) - 1;
-        if ((entry & ~kPlaceBits) == (hash & ~kPlaceBits) && _keys[place] == level) return place;
-    }
+    return _index.Find(level, _keys.size(),
+                       [this](std::size_t place) -> const std::string& { return _keys[place]; });
 }
 
 template <class Value>
 void LevelRecord<Value>::IndexLast() {
     _keysText += ',';
     AppendKey(_keysText, _keys.back());
+    const auto keyAt = [this](std::size_t place) -> const std::string& { return _keys[place]; };
     const std::size_t count = _keys.size();
-    if (2 * count > _index.size()) {
-        std::size_t size = std::max<std::size_t>(kSmallestIndex, _index.size());
-        while (size < 2 * count) size *= 2;
-        _index.assign(size, 0);
-    } else {
-        // Only the last is missing.
-        Enter(_index, _keys.back(), count - 1);
+    if (_index.Reserve(count)) {
+        _index.FindOrAdd(_keys.back(), count - 1, keyAt);
         return;
     }
-    for (std::size_t place = 0; place < count; ++place) Enter(_index, _keys[place], place);
+    for (std::size_t place = 0; place < count; ++place) _index.FindOrAdd(_keys[place], place, keyAt);
 }
 
 template <class Value>

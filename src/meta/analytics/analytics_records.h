@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/key_index.h"
+
 // What the studio's analytics keep in the preferences. A record that cannot be read is reported and starts
 // empty.
 namespace glimmora::Ferrow {
@@ -61,10 +63,8 @@ private:
     std::string _preference;
     std::vector<std::string> _keys;
     std::vector<Value> _values;
-    /// An open-addressed table of the keys, at most half full: each entry holds the high half of the key's
-    /// hash and its place plus one, and 0 when it is free. Flat, since a node for each level costs the start
-    /// dearly.
-    std::vector<std::uint64_t> _index;
+    /// Of `_keys`: a node for each level would cost the start dearly.
+    KeyIndex _index;
     /// The keys as written in the record, each after a comma: levels are only ever added at the end.
     std::string _keysText;
     /// Likewise the values, written up to the first that has changed since: mostly that of the level in play,
