@@ -193,8 +193,11 @@ public:
     Checkpoints& operator=(const Checkpoints&) = delete;
 
     ~Checkpoints() {
-        std::unique_lock lock(_mutex);
-        if (getpid() == _owner) _idle.wait(lock, [&] { return !_running; });
+        {
+            std::unique_lock lock(_mutex);
+            if (getpid() == _owner) _idle.wait(lock, [&] { return !_running; });
+        }
+        // Not under the lock, which a commit takes inside SQLite's own: no copy runs now to commit again.
         sqlite3_wal_hook(_connection, nullptr, nullptr);
     }
 
