@@ -1,6 +1,7 @@
 #include "engine/base/strings.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -71,6 +72,11 @@ std::optional<int> ParseInt(std::string_view text) {
 
 std::optional<std::int64_t> ParseInt64(std::string_view text) {
     return Parse<std::int64_t>(text);
+}
+
+void AppendInt(std::string& text, int number) {
+    std::array<char, 16> digits{};
+    text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
 }
 
 std::optional<double> ParseReal(std::string_view text) {

@@ -17,8 +17,6 @@ using Access = PrefsDatabase::Access;
 
 constexpr const char* kFileName = "prefs.db";
 constexpr double kRetrySeconds = 2;
-/// Of a value in a report.
-constexpr std::size_t kShownBytes = 40;
 
 struct Store {
     PrefsDatabase::Values values;
@@ -72,11 +70,8 @@ T Read(std::string_view key, std::optional<T> (*as)(const Value&), const char* k
     if (found == store.values.end()) return fallback;
     if (std::optional<T> value = as(found->second)) return std::move(*value);
     if (store.misread.emplace(key).second) {
-        const std::string held = *AsString(found->second);
-        const std::string shown =
-            held.size() > kShownBytes ? fmt::format("{:.{}}...", held, kShownBytes) : held;
-        Log::Error("The preference {} holds {}, which is no {}: it is taken as {}.", key, shown, kind,
-                   fallback);
+        Log::Error("The preference {} holds {}, which is no {}: it is taken as {}.", key,
+                   ShownValue(found->second), kind, fallback);
     }
     return fallback;
 }

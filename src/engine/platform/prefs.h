@@ -15,7 +15,9 @@ using Value = std::variant<int, float, std::string>;
 bool Has(std::string_view key);
 std::optional<Value> Get(std::string_view key);
 
-/// The fallback when the key is missing or holds another type.
+/// The fallback when the key is missing, or holds what is not exactly a value of the type, which is reported
+/// once. A whole real or the text of an integer serves as an integer, an integer or the text of a number as a
+/// real, and a number as its text: the digits of one stored in a record's place, for instance.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -29,8 +29,6 @@ namespace {
 constexpr std::array<std::string_view, 3> kCompanions = {"-journal", "-wal", "-shm"};
 /// Long enough for another program's write or backup to end, short enough for a start.
 constexpr int kLockWaitMilliseconds = 3000;
-/// Of a value in a report.
-constexpr std::size_t kShownBytes = 40;
 
 std::filesystem::path CompanionOf(std::filesystem::path file, std::string_view suffix) {
     return file += suffix;
@@ -96,11 +94,6 @@ int ToInt(std::int64_t stored, std::string_view key) {
     return taken;
 }
 
-std::string Shown(const Prefs::Value& value) {
-    const std::string text = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
-    return text.size() > kShownBytes ? fmt::format("{:.{}}...", text, kShownBytes) : text;
-}
-
 /// The first of the problems that an integrity check lists.
 std::string FirstProblem(const std::string& report) {
     std::string_view rest = report;
@@ -109,6 +102,12 @@ std::string FirstProblem(const std::string& report) {
 }
 
 }  // namespace
+
+std::string ShownValue(const Prefs::Value& value) {
+    constexpr std::size_t kShownBytes = 40;
+    const std::string text = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+    return text.size() > kShownBytes ? fmt::format("{:.{}}...", text, kShownBytes) : text;
+}
 
 class PrefsDatabase::Statement {
 public:
@@ -468,8 +467,8 @@ void PrefsDatabase::ReadWhatCanBe(Error& error) {
             if (!backwards || !readBackwards.contains(key)) std::swap(found->second, value);
             if (backwards) readBackwards.insert(key);
             error.unreadable.push_back(
-                fmt::format("an earlier value of {}, {}, as the one {} last is kept: {}", key, Shown(value),
-                            ordered ? "written" : "read", Shown(found->second)));
+                fmt::format("an earlier value of {}, {}, as the one {} last is kept: {}", key,
+                            ShownValue(value), ordered ? "written" : "read", ShownValue(found->second)));
         }
     };
     try {

@@ -14,6 +14,9 @@ struct sqlite3;
 
 namespace glimmora {
 
+/// A value for a report: its text, cut short when it is long.
+std::string ShownValue(const Prefs::Value& value);
+
 /// The SQLite file behind the preferences. Every failure is an `Error`.
 class PrefsDatabase {
 public:

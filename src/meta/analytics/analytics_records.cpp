@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/base/parse_json.h"
 #include "engine/base/saved_count.h"
+#include "engine/base/strings.h"
 #include "engine/platform/prefs.h"
 #include "puzzle/state/static_function.h"
 
@@ -33,7 +34,7 @@ constexpr std::string_view kUserDataKey = "ferrowdata";
 template <class Read>
 void ReadStoredText(std::string_view key, Read read) {
     if (!Prefs::Has(key)) return;
-    const std::string text = StaticFunction::StoredText(key);
+    const std::string text = Prefs::GetString(key);
     try {
         read(text);
     } catch (const std::exception& error) {
@@ -47,33 +48,30 @@ void ReadRecord(std::string_view key, Read read) {
     ReadStoredText(key, [&](const std::string& text) { read(ParseJson(text)); });
 }
 
-void AppendNumber(std::string& text, int number) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    text.append(digits, end);
+/// Whether the JSON library writes the character as it is in a string.
+bool NeedsNoEscape(char c) {
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
 }
 
 void AppendValue(std::string& text, int count) {
-    AppendNumber(text, count);
+    Strings::AppendInt(text, count);
 }
 
 void AppendValue(std::string& text, const BonusBreakdown& used) {
     text += R"({"hint":)";
-    AppendNumber(text, used.hint);
+    Strings::AppendInt(text, used.hint);
     text += R"(,"reveal":)";
-    AppendNumber(text, used.reveal);
+    Strings::AppendInt(text, used.reveal);
     text += R"(,"simplify":)";
-    AppendNumber(text, used.simplify);
+    Strings::AppendInt(text, used.simplify);
     text += R"(,"rotate":)";
-    AppendNumber(text, used.rotate);
+    Strings::AppendInt(text, used.rotate);
     text += '}';
 }
 
 /// A key as the JSON library writes it. Those that need no escape, as a level's number, are copied.
 void AppendKey(std::string& text, const std::string& key) {
-    const bool plain =
-        std::ranges::all_of(key, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
-    if (!plain) {
+    if (!std::ranges::all_of(key, NeedsNoEscape)) {
         text += Json(key).dump();
         return;
     }
@@ -99,8 +97,7 @@ public:
     /// A key that `AppendKey` copies.
     std::optional<std::string> Key() {
         if (!Take("\"")) return std::nullopt;
-        const auto end = std::ranges::find_if(
-            _rest, [](char c) { return c < 0x20 || c >= 0x7F || c == '"' || c == '\\'; });
+        const auto end = std::ranges::find_if_not(_rest, NeedsNoEscape);
         if (end == _rest.end() || *end != '"') return std::nullopt;
         std::string key(_rest.begin(), end);
         _rest.remove_prefix(key.size() + 1);

@@ -1,12 +1,12 @@
 #include "puzzle/state/level_progression_data.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_set>
 #include <utility>
 
 #include <fmt/core.h>
 
+#include "engine/base/strings.h"
 #include "puzzle/state/record_reader.h"
 
 namespace glimmora {
@@ -18,18 +18,17 @@ constexpr const char* kFoundWordsMember = "foundWords";
 // Written by hand as the JSON library would write it, since the record holds a member for every level played
 // and is saved at every word found: only numbers, so nothing needs an escape.
 
-void Append(std::string& text, int number) {
-    char digits[16];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
-
 void Append(std::string& text, const std::vector<int>& numbers) {
     text += '[';
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (i > 0) text += ',';
-        Append(text, numbers[i]);
+        Strings::AppendInt(text, numbers[i]);
     }
     text += ']';
+}
+
+void Append(std::string& text, int number) {
+    Strings::AppendInt(text, number);
 }
 
 template <class T>
@@ -41,7 +40,7 @@ void AppendObject(std::string& text, const char* name, const std::map<int, T>& v
     for (const auto& [key, value] : values) {
         if (!std::exchange(first, false)) text += ',';
         text += '"';
-        Append(text, key);
+        Strings::AppendInt(text, key);
         text += R"(":)";
         Append(text, value);
     }

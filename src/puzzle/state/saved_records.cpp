@@ -1,5 +1,4 @@
 #include <optional>
-#include <variant>
 
 #include "engine/base/log.h"
 #include "engine/platform/prefs.h"
@@ -18,7 +17,7 @@ public:
     std::optional<Record> Load() {
         _loaded = true;
         if (!Prefs::Has(_key)) return std::nullopt;
-        const std::string text = StoredText(_key);
+        const std::string text = Prefs::GetString(_key);
         try {
             if constexpr (requires(std::string cut) { Record::FromJson(text, cut); }) {
                 std::string cut;
@@ -77,12 +76,6 @@ void KeepUnreadable(std::string_view key, const std::string& text) {
         spare = fmt::format("{}_unreadable_{}", key, copy);
     }
     Prefs::SetString(spare, text);
-}
-
-std::string StoredText(std::string_view key) {
-    const std::optional<Prefs::Value> stored = Prefs::Get(key);
-    if (!stored) return {};
-    return std::visit([](const auto& value) { return fmt::format("{}", value); }, *stored);
 }
 
 void LoadPlayerData() {

@@ -19,9 +19,6 @@ inline constexpr int StartSimplify = 6;
 /// Copies the text of a record that cannot be read to its key followed by "_unreadable", numbered when that
 /// already holds another text.
 void KeepUnreadable(std::string_view key, const std::string& text);
-/// The text stored under the key; the digits of a number that was stored in a record's place, so that it can
-/// be kept.
-std::string StoredText(std::string_view key);
 
 /// Loads the level progress too. Without a stored record this is a first run, and a new one is saved.
 void LoadPlayerData();
