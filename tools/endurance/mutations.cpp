@@ -126,8 +126,10 @@ void DamageStore(const fs::path& file, Dice& dice, std::optional<HeldStore>& hel
         WatchedGame::Note(fmt::format("damage {}: {}", file.string(), what));
     };
     std::string bytes = Files::Read(file).value();
-    const std::size_t pageSize = static_cast<std::size_t>(static_cast<unsigned char>(bytes.at(16)) << 8 |
-                                                          static_cast<unsigned char>(bytes.at(17)));
+    const std::size_t written = static_cast<std::size_t>(static_cast<unsigned char>(bytes.at(16)) << 8 |
+                                                         static_cast<unsigned char>(bytes.at(17)));
+    // The header writes 65536 as 1.
+    const std::size_t pageSize = written == 1 ? 65536 : written;
     switch (dice.Below(7)) {
         case 0: {
             const char* type = dice.OneOf({"TEXT", "REAL", "INTEGER", "NUMERIC", "BLOB"});

@@ -29,6 +29,10 @@ namespace {
 constexpr std::array<std::string_view, 3> kCompanions = {"-journal", "-wal", "-shm"};
 /// Long enough for another program's write or backup to end, short enough for a start.
 constexpr int kLockWaitMilliseconds = 3000;
+/// SQLite's largest page.
+constexpr int kPageBytes = 65536;
+/// Keyed through an index of its own, so that finding a key never reads the values beside it.
+constexpr const char* kTable = "(key TEXT PRIMARY KEY NOT NULL, value)";
 
 std::filesystem::path CompanionOf(std::filesystem::path file, std::string_view suffix) {
     return file += suffix;
@@ -92,6 +96,16 @@ int ToInt(std::int64_t stored, std::string_view key) {
         Log::Error("The preference {} holds {}, beyond an integer's range: it is taken as {}.", key, stored,
                    taken);
     return taken;
+}
+
+int PageBytes(sqlite3* connection) {
+    sqlite3_stmt* read = nullptr;
+    int bytes = 0;
+    if (sqlite3_prepare_v2(connection, "PRAGMA page_size", -1, &read, nullptr) == SQLITE_OK &&
+        sqlite3_step(read) == SQLITE_ROW)
+        bytes = sqlite3_column_int(read, 0);
+    sqlite3_finalize(read);
+    return bytes;
 }
 
 /// The first of the problems that an integrity check lists.
@@ -185,7 +199,8 @@ private:
 /// a process forked from this one has none to wait for.
 class PrefsDatabase::Checkpoints {
 public:
-    explicit Checkpoints(sqlite3* connection) : _connection(connection), _owner(getpid()) {
+    explicit Checkpoints(sqlite3* connection)
+        : _connection(connection), _pages(kBytes / std::max(PageBytes(connection), 512)), _owner(getpid()) {
         sqlite3_wal_hook(_connection, &Checkpoints::AfterCommit, this);
     }
     Checkpoints(const Checkpoints&) = delete;
@@ -204,11 +219,12 @@ public:
     static bool CanRun() { return sqlite3_threadsafe() != 0; }
 
 private:
-    /// SQLite's own mark for a checkpoint.
-    static constexpr int kPages = 1000;
+    /// SQLite's own mark for a checkpoint, of a thousand pages of its usual size.
+    static constexpr int kBytes = 4096 * 1000;
 
     static int AfterCommit(void* self, sqlite3* /*connection*/, const char* /*schema*/, int pages) {
-        if (pages >= kPages) static_cast<Checkpoints*>(self)->Start();
+        auto* checkpoints = static_cast<Checkpoints*>(self);
+        if (pages >= checkpoints->_pages) checkpoints->Start();
         return SQLITE_OK;
     }
 
@@ -247,6 +263,8 @@ private:
     }
 
     sqlite3* _connection;
+    /// The journal's length at the mark.
+    const int _pages;
     const pid_t _owner;
     std::mutex _mutex;
     std::condition_variable _idle;
@@ -273,10 +291,14 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access, b
     if (access == Access::ReadOnly) return;
     CheckWritable(file);
 
+    // Takes only in a store made now. Records that grow with play run to megabytes, and a page is a step of
+    // the chain that replacing one writes and frees.
+    Execute(fmt::format("PRAGMA page_size = {}", kPageBytes).c_str());
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    // Records that grow with play run to megabytes: replacing one should not read its old pages back first.
+    // Replacing a record should not read its old pages back first.
     Execute("PRAGMA cache_size = -32768");
-    Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+    Execute(fmt::format("CREATE TABLE IF NOT EXISTS prefs {}", kTable).c_str());
+    Upgrade();
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (Checkpoints::CanRun()) _checkpoints = std::make_unique<Checkpoints>(connection);
 }
@@ -342,6 +364,35 @@ std::filesystem::path PrefsDatabase::SetAside(const std::filesystem::path& file)
 
 void PrefsDatabase::Execute(const char* sql) {
     Check(_connection.get(), sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+/// A store that an earlier version made keeps its rows in the tree of their keys, on small pages: a search
+/// there reads each megabyte-long record that it passes whole, and replacing one walks a chain of a thousand
+/// pages. It is copied once into the present form, in steps that each leave it whole. One that cannot be,
+/// as on a full disk, is used as it is.
+void PrefsDatabase::Upgrade() {
+    sqlite3_stmt* rowids = nullptr;
+    const bool keyed =
+        sqlite3_prepare_v2(_connection.get(), "SELECT rowid FROM prefs", -1, &rowids, nullptr) != SQLITE_OK;
+    sqlite3_finalize(rowids);
+    if (!keyed && PageBytes(_connection.get()) == kPageBytes) return;
+    const std::string copy = fmt::format(
+        "BEGIN IMMEDIATE; CREATE TABLE prefs_upgraded {}; INSERT INTO prefs_upgraded SELECT key, value FROM "
+        "prefs; DROP TABLE prefs; ALTER TABLE prefs_upgraded RENAME TO prefs; COMMIT",
+        kTable);
+    try {
+        // Pages change size only outside a WAL, where a power cut needs every sync to leave the store whole.
+        Execute("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+        if (keyed) Execute(copy.c_str());
+        Execute(fmt::format("PRAGMA page_size = {}", kPageBytes).c_str());
+        Execute("VACUUM");
+    } catch (const Error& error) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        Log::Warning("The preferences keep the form of an earlier version for now: {}", error.what());
+    }
+    // Saving works without the WAL too, only more slowly.
+    Statement mode(_connection.get(), "PRAGMA journal_mode = WAL");
+    if (mode.Step() && mode.Text(0) == "wal") Execute("PRAGMA synchronous = NORMAL");
 }
 
 /// A WAL of another database reads as that database, of another shape or none: without it, the file may still
@@ -439,7 +490,7 @@ void PrefsDatabase::ReadWhatCanBe(Error& error) {
                     _connection.get(),
                     fmt::format("SELECT key, value FROM prefs ORDER BY rowid{}", order).c_str());
             } catch (const Error&) {
-                ordered = false;  // Our own table has no rowid, nor has a view.
+                ordered = false;  // A view has no rowid, nor had our own table once.
             }
         }
         return std::make_unique<Statement>(

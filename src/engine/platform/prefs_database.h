@@ -64,6 +64,7 @@ private:
     void CheckIntegrity();
     void CheckShape();
     void CheckWritable(const std::filesystem::path& file);
+    void Upgrade();
     void ReadWhatCanBe(Error& error);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;

@@ -103,6 +103,62 @@ TEST_F(Storage, PrefsKeepTheirValuesAndTypesOverARestart) {
     EXPECT_EQ(Prefs::Get("digits"), Prefs::Value("12"));
 }
 
+/// An earlier version kept the rows in the tree of their keys, on small pages. Such a store keeps every row
+/// and its type, and is copied into the present form, or used as it is while the disk is full.
+TEST_F(Storage, AStoreOfTheEarlierFormKeepsEveryRowAndTakesThePresentForm) {
+    const std::string record(300'000, 'r');
+    for (const bool diskFull : {false, true}) {
+        SCOPED_TRACE(diskFull ? "disk full" : "room on the disk");
+        const fs::path here = data / (diskFull ? "full" : "free");
+        fs::create_directories(here);
+        Execute(
+            here / "prefs.db",
+            fmt::format("PRAGMA page_size = 4096; PRAGMA journal_mode = WAL; CREATE TABLE prefs (key TEXT "
+                        "PRIMARY KEY NOT NULL, value) WITHOUT ROWID; INSERT INTO prefs VALUES ('int', -7), "
+                        "('real', 2.5), ('digits', '12'), ('record', '{}')",
+                        record));
+        const auto form = [&] {
+            sqlite3* database = nullptr;
+            EXPECT_EQ(sqlite3_open((here / "prefs.db").c_str(), &database), SQLITE_OK);
+            sqlite3_stmt* rowids = nullptr;
+            const bool withRowids =
+                sqlite3_prepare_v2(database, "SELECT rowid FROM prefs", -1, &rowids, nullptr) == SQLITE_OK;
+            sqlite3_finalize(rowids);
+            sqlite3_stmt* page = nullptr;
+            sqlite3_prepare_v2(database, "PRAGMA page_size", -1, &page, nullptr);
+            sqlite3_step(page);
+            const int pageBytes = sqlite3_column_int(page, 0);
+            sqlite3_finalize(page);
+            sqlite3_close(database);
+            return std::pair(withRowids, pageBytes);
+        };
+        {
+            std::optional<FullDisk> full;
+            if (diskFull) full.emplace();
+            TestEngine engine(here);
+            EXPECT_EQ(Prefs::Get("int"), Prefs::Value(-7));
+            EXPECT_EQ(Prefs::Get("real"), Prefs::Value(2.5f));
+            EXPECT_EQ(Prefs::Get("digits"), Prefs::Value("12"));
+            EXPECT_EQ(Prefs::GetString("record"), record);
+            Prefs::SetInt("int", 8);
+            engine.RunSeconds(3);
+            full.reset();
+            engine.RunSeconds(3);
+            EXPECT_TRUE(Prefs::IsSaving());
+        }
+        // The game holds the store while it runs.
+        EXPECT_EQ(form(), diskFull ? std::pair(false, 4096) : std::pair(true, 65536));
+        EXPECT_EQ(log.Has("keep the form of an earlier version"), diskFull);
+        {
+            const TestEngine engine(here);
+            EXPECT_EQ(Prefs::Get("int"), Prefs::Value(8));
+            EXPECT_EQ(Prefs::GetString("record"), record);
+            EXPECT_EQ(Prefs::Get("digits"), Prefs::Value("12"));
+        }
+        EXPECT_EQ(form(), std::pair(true, 65536));
+    }
+}
+
 /// A value of another type is taken where it is exactly the one asked for, and said once where it is not.
 TEST_F(Storage, GettersTakeWhatIsExactlyTheirValue) {
     struct Case {
@@ -157,7 +213,10 @@ TEST_F(Storage, KilledGameKeepsWholeFramesAndFreesItsFolder) {
 TEST_F(Storage, DamagedPrefsAreSetAsideAndTheGameStarts) {
     SaveCoins(10);
     std::string scribbled = *Files::Read(data / "prefs.db");
-    scribbled.replace(scribbled.size() / 2, 64, 64, '\xFF');
+    // Over the head of the second page, where the table begins. The header writes a page of 65536 as 1.
+    const std::size_t pageBytes =
+        static_cast<unsigned char>(scribbled[16]) * 256u + static_cast<unsigned char>(scribbled[17]);
+    scribbled.replace(pageBytes == 1 ? 65536 : pageBytes, 64, 64, '\xFF');
     const std::pair<std::string, const char*> damages[] = {
         {"This was never a database, whatever its name says.", "prefs.db.damaged"},
         {scribbled, "prefs.db.damaged-2"},
@@ -247,9 +306,11 @@ TEST_F(Storage, DamageThatReadsThroughKeepsThePlayerAndSavesAgain) {
     const std::string kPlayer = R"({"level":17,"coins":777})";
     constexpr int kRows = 311;
     using Bytes = std::string;
+    // The header writes 65536 as 1.
     const auto pageSize = [](const Bytes& bytes) {
-        return static_cast<std::size_t>(static_cast<unsigned char>(bytes[16]) << 8 |
-                                        static_cast<unsigned char>(bytes[17]));
+        const auto size = static_cast<std::size_t>(static_cast<unsigned char>(bytes[16]) << 8 |
+                                                   static_cast<unsigned char>(bytes[17]));
+        return size == 1 ? 65536 : size;
     };
     struct Case {
         const char* name;
