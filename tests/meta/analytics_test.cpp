@@ -80,8 +80,10 @@ TEST_F(StudioAnalytics, UnreadableRecordsAreReportedAndStartEmpty) {
     Prefs::SetString("levelAttempts", R"({"keys":["1","2"],"values":[3]})");
     Prefs::SetString("bonusUsedPerLevel", R"({"keys":["1"],"values":["many"]})");
     Prefs::SetInt("bonusUsedByTypePerLevel", 5);
-    const Ferrow::Analytics& analytics = Start();
-
+    Ferrow::Analytics& analytics = Start();
+    // The per-level records are read in the frames that follow.
+    EXPECT_EQ(log.Lines("cannot be read").size(), 1u);
+    engine.RunFrames();
     EXPECT_EQ(log.Lines("cannot be read").size(), 4u);
     EXPECT_EQ(analytics.GetLevelAttempts("1"), 0);
     EXPECT_EQ(analytics.GetBonusUsedForLevel("1"), 0);
@@ -151,6 +153,37 @@ TEST_F(StudioAnalytics, PerLevelRecordsKeepTheirExactText) {
     Prefs::Delete("bonusUsedByTypePerLevel");
     breakdowns.Set("3", {.simplify = 1});
     EXPECT_FALSE(Prefs::Has("bonusUsedByTypePerLevel"));
+    EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
+}
+
+/// A long record is read a share at a time, also where it turns out not to be in the written form, and
+/// whatever uses it first reads the rest.
+TEST_F(StudioAnalytics, ALongRecordIsReadAShareAtATime) {
+    Ferrow::LevelRecord<Ferrow::BonusBreakdown> built("");
+    for (int level = 1; level <= 1000; ++level)
+        built.Put(std::to_string(level), {.hint = level % 3, .rotate = level % 2});
+    const std::string written = built.Text();
+    std::string spaced = written;
+    spaced.insert(spaced.find(R"({"hint")", spaced.size() / 2) + 1, " ");
+    for (const std::string& text : {written, spaced}) {
+        SCOPED_TRACE(text == written ? "as written" : "spaced");
+        Prefs::SetString("bonusUsedByTypePerLevel", text);
+        Ferrow::LevelRecord<Ferrow::BonusBreakdown> record("bonusUsedByTypePerLevel");
+        record.Load();
+        int shares = 1;
+        while (!record.LoadSome(100)) ++shares;
+        // Keys, values and entries, 100 at a time; the library reads the rest at once.
+        EXPECT_EQ(shares, text == written ? 30 : 15);
+        EXPECT_EQ(record.Text(), written);
+        EXPECT_EQ(record.Get("999"), (Ferrow::BonusBreakdown{.hint = 0, .rotate = 1}));
+    }
+    Prefs::SetString("bonusUsedByTypePerLevel", written);
+    Ferrow::LevelRecord<Ferrow::BonusBreakdown> early("bonusUsedByTypePerLevel");
+    early.Load();
+    EXPECT_FALSE(early.LoadSome(1500));
+    early.Put("1001", {.simplify = 1});
+    built.Put("1001", {.simplify = 1});
+    EXPECT_EQ(early.Text(), built.Text());
     EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
 }
 

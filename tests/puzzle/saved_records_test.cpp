@@ -74,12 +74,21 @@ TEST_F(SavedRecords, ProgressIsWrittenInTheOrderOfItsNumbersAndReadWithoutRepeat
         {R"({"numberHiddenWords":{"10":1,"9":0,"-1":3},"foundWords":{"100":[2],"3":[0,4,0],"-20":[]}})",
          R"({"numberHiddenWords":{"-1":3,"9":0,"10":1},"foundWords":{"-20":[],"3":[0,4],"100":[2]}})"},
         {wide, wide.substr(0, wide.find("-9")) + R"(-9":[0,3,6,2,5,1,4],"0":[1]}})"},
+        // Numbers that the game does not write, and members in another order.
+        {R"({"numberHiddenWords":{"07":1,"-0":2},"foundWords":{"5":[-0]}})",
+         R"({"numberHiddenWords":{"0":2,"7":1},"foundWords":{"5":[0]}})"},
+        {R"({"foundWords":{"1":[0]},"numberHiddenWords":{"1":1}})",
+         R"({"numberHiddenWords":{"1":1},"foundWords":{"1":[0]}})"},
     };
     for (const auto& [text, written] : stored) {
         const LevelProgressionData record = LevelProgressionData::FromJson(text);
         EXPECT_EQ(record.ToJson(), written);
         EXPECT_EQ(LevelProgressionData::FromJson(written), record);
     }
+    EXPECT_ANY_THROW(
+        LevelProgressionData::FromJson(R"({"numberHiddenWords":{"1":2147483648},"foundWords":{}})"));
+    EXPECT_ANY_THROW(
+        LevelProgressionData::FromJson(R"({"numberHiddenWords":{"1":1},"foundWords":{"2":[1,]}})"));
 }
 
 TEST_F(SavedRecords, AbsurdCountsAreCut) {

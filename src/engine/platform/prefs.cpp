@@ -217,6 +217,14 @@ void SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
+void SetString(std::string_view key, std::string&& value) {
+    Set(key, std::move(value));
+}
+
+void SetString(std::string_view key, const char* value) {
+    Set(key, std::string(value));
+}
+
 void Delete(std::string_view key) {
     const auto found = store.values.find(key);
     if (found == store.values.end()) return;
@@ -261,6 +269,8 @@ void Open(const std::filesystem::path& folder) {
 }
 
 void Commit() {
+    // The copy takes a few milliseconds, and its syncs more: the frames meanwhile save together after it.
+    if (store.database && store.database->Copying()) return;
     if (!store.retryAt || Clock::RealTime() >= *store.retryAt) Save();
 }
 

@@ -7,7 +7,8 @@
 #include <variant>
 
 /// The preferences: integers, reals and texts by key. Reads are served from memory. The writes of one frame
-/// reach the disk together at its end, so a killed process never leaves half of a change. Main thread only.
+/// reach the disk together at its end, or with those of the next frames while the store copies its journal,
+/// so a killed process never leaves half of a change. Main thread only.
 namespace glimmora::Prefs {
 
 using Value = std::variant<int, float, std::string>;
@@ -25,6 +26,9 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
+/// Takes the text without a copy: a record of megabytes, say.
+void SetString(std::string_view key, std::string&& value);
+void SetString(std::string_view key, const char* value);
 
 void Delete(std::string_view key);
 void DeleteAll();

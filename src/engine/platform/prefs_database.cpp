@@ -218,6 +218,11 @@ public:
     /// Whether SQLite lets two threads share the connection.
     static bool CanRun() { return sqlite3_threadsafe() != 0; }
 
+    bool Copying() {
+        const std::lock_guard lock(_mutex);
+        return _running;
+    }
+
 private:
     /// SQLite's own mark for a checkpoint, of a thousand pages of its usual size.
     static constexpr int kBytes = 4096 * 1000;
@@ -355,6 +360,10 @@ void PrefsDatabase::Save(const Values& values, const Keys& changed) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+bool PrefsDatabase::Copying() const {
+    return _checkpoints && _checkpoints->Copying();
 }
 
 std::filesystem::path PrefsDatabase::SetAside(const std::filesystem::path& file) {

@@ -50,6 +50,13 @@ void Analytics::OnCreate() {
     Object().KeepAcrossLoads();
 }
 
+void Analytics::OnFrame() {
+    // A long player's records are read over the first frames, a share in each.
+    constexpr std::size_t kItemsPerFrame = 16384;
+    if (_attempts.LoadSome(kItemsPerFrame) && _bonuses.LoadSome(kItemsPerFrame))
+        _breakdowns.LoadSome(kItemsPerFrame);
+}
+
 void Analytics::OnPause(bool paused) {
     if (!paused) RestartPlayClock();
 }

@@ -40,14 +40,12 @@ public:
 
     /// A level given as text is its number in decimal.
     void IncrementLevelAttempt(std::string_view level);
-    int GetLevelAttempts(std::string_view level) const { return _attempts.Get(level); }
+    int GetLevelAttempts(std::string_view level) { return _attempts.Get(level); }
     void BonusUsed(int level);
     /// `perkType` is "hint", "reveal", "simplify" or "rotate"; any other counts only towards the total.
     void BonusUsed(int level, std::string_view perkType);
-    int GetBonusUsedForLevel(std::string_view level) const { return _bonuses.Get(level); }
-    BonusBreakdown GetBonusUsedBreakdownForLevel(std::string_view level) const {
-        return _breakdowns.Get(level);
-    }
+    int GetBonusUsedForLevel(std::string_view level) { return _bonuses.Get(level); }
+    BonusBreakdown GetBonusUsedBreakdownForLevel(std::string_view level) { return _breakdowns.Get(level); }
 
     /// Takes the studio's remote configuration, a JSON object. Only the first one counts.
     void RemoteConfigCallback(std::string_view data);
@@ -61,6 +59,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
     void OnPause(bool paused) override;
     void OnFocus(bool focused) override;
     void RestartPlayClock() { _playStart = Clock::UtcNow(); }

@@ -29,23 +29,22 @@ namespace {
 
 constexpr std::string_view kUserDataKey = "ferrowdata";
 
-/// Hands `read` the text of the stored record, if there is one. One that cannot be read is kept aside, as the
-/// player's records are, before the next save replaces it.
+/// A record that cannot be read is kept aside, as the player's records are, before the next save replaces it.
+void KeepUnreadable(std::string_view key, const std::string& text, const std::exception& error) {
+    Log::Error("The record \"{}\" cannot be read and starts empty: {}", key, error.what());
+    StaticFunction::KeepUnreadable(key, text);
+}
+
+/// Hands `read` the stored record, if there is one.
 template <class Read>
-void ReadStoredText(std::string_view key, Read read) {
+void ReadRecord(std::string_view key, Read read) {
     if (!Prefs::Has(key)) return;
     const std::string text = Prefs::GetString(key);
     try {
-        read(text);
+        read(ParseJson(text));
     } catch (const std::exception& error) {
-        Log::Error("The record \"{}\" cannot be read and starts empty: {}", key, error.what());
-        StaticFunction::KeepUnreadable(key, text);
+        KeepUnreadable(key, text, error);
     }
-}
-
-template <class Read>
-void ReadRecord(std::string_view key, Read read) {
-    ReadStoredText(key, [&](const std::string& text) { read(ParseJson(text)); });
 }
 
 /// Whether the JSON library writes the character as it is in a string.
@@ -162,61 +161,138 @@ void BonusBreakdown::Increment(std::string_view perkType) {
 }
 
 template <class Value>
+struct LevelRecord<Value>::Loading {
+    enum class Part { Keys, Values, Entries };
+
+    std::string text;
+    /// Where the reading has come to in `text`.
+    std::size_t at = 0;
+    Part part = Part::Keys;
+    std::vector<std::string> keys;
+    std::vector<Value> values;
+    /// Where the values begin in `text`, and where each one's text ends from there, counted as in
+    /// `_valuesText`, which puts a comma before the first as well.
+    std::size_t valuesAt = 0;
+    std::vector<std::size_t> valueEnds;
+    /// How many of the keys and values are entered in the record.
+    std::size_t entered = 0;
+    /// The record held nothing before.
+    bool fresh = false;
+};
+
+template <class Value>
+LevelRecord<Value>::LevelRecord(std::string_view preference) : _preference(preference) {}
+
+template <class Value>
+LevelRecord<Value>::~LevelRecord() = default;
+
+template <class Value>
 void LevelRecord<Value>::Load() {
-    ReadStoredText(_preference, [this](const std::string& text) {
-        if (ReadAsWritten(text)) return;
-        const Json json = ParseJson(text);
-        auto keys = json.at("keys").get<std::vector<std::string>>();
-        auto values = json.at("values").get<std::vector<Value>>();
-        if constexpr (std::is_same_v<Value, int>) std::ranges::transform(values, values.begin(), SavedCount);
-        if (keys.size() != values.size()) throw std::runtime_error("its keys and values differ in number");
-        Merge(keys, values);
-    });
+    FinishLoading();
+    if (!Prefs::Has(_preference)) return;
+    _loading = std::make_unique<Loading>();
+    _loading->text = Prefs::GetString(_preference);
+    _loading->fresh = _keys.empty();
 }
 
 template <class Value>
-bool LevelRecord<Value>::ReadAsWritten(std::string_view text) {
-    WrittenText reader(text);
-    std::vector<std::string> keys;
-    std::vector<Value> values;
-    if (!reader.Take(R"({"keys":[)")) return false;
-    if (!reader.Take("]")) {
-        do {
-            std::optional<std::string> key = reader.Key();
-            if (!key) return false;
-            keys.push_back(std::move(*key));
-        } while (reader.Take(","));
-        if (!reader.Take("]")) return false;
+bool LevelRecord<Value>::LoadSome(std::size_t items) {
+    if (!_loading) return true;
+    Loading& loading = *_loading;
+    try {
+        const Reading reading = ReadAsWritten(loading, items);
+        if (reading == Reading::More) return false;
+        if (reading == Reading::OtherForm) ReadOtherForm(loading.text);
+    } catch (const std::exception& error) {
+        KeepUnreadable(_preference, loading.text, error);
     }
-    if (!reader.Take(R"(,"values":[)")) return false;
-    // Where each value's text ends, counted as in `_valuesText`, which puts a comma before the first as well.
-    const char* valuesText = reader.Here() - 1;
-    std::vector<std::size_t> valueEnds;
-    if (!reader.Take("]")) {
-        do {
-            if (!reader.Read(values.emplace_back())) return false;
-            valueEnds.push_back(static_cast<std::size_t>(reader.Here() - valuesText));
-        } while (reader.Take(","));
-        if (!reader.Take("]")) return false;
-    }
-    if (!reader.Take("}") || !reader.AtEnd() || keys.size() != values.size()) return false;
-    const bool fresh = _keys.empty();
-    Merge(keys, values);
-    // Without a repeated key, the stored text is what `Text` would write, so that the first save after the
-    // start need not write every value again.
-    if (fresh && _keys.size() == values.size() && !values.empty()) {
-        _valuesText.assign(1, ',');
-        _valuesText.append(valuesText + 1, valueEnds.back() - 1);
-        _valueEnds = std::move(valueEnds);
-        _writtenValues = _values.size();
-    }
+    _loading.reset();
     return true;
 }
 
 template <class Value>
-void LevelRecord<Value>::Merge(std::vector<std::string>& keys, std::vector<Value>& values) {
+void LevelRecord<Value>::ReadOtherForm(const std::string& text) {
+    const Json json = ParseJson(text);
+    auto keys = json.at("keys").get<std::vector<std::string>>();
+    auto values = json.at("values").get<std::vector<Value>>();
+    if constexpr (std::is_same_v<Value, int>) std::ranges::transform(values, values.begin(), SavedCount);
+    if (keys.size() != values.size()) throw std::runtime_error("its keys and values differ in number");
     _keys.reserve(_keys.size() + keys.size());
     _values.reserve(_values.size() + values.size());
+    Merge(keys, values);
+}
+
+template <class Value>
+typename LevelRecord<Value>::Reading LevelRecord<Value>::ReadAsWritten(Loading& loading, std::size_t& items) {
+    using Part = typename Loading::Part;
+    WrittenText reader(std::string_view(loading.text).substr(loading.at));
+    const auto stop = [&](Reading reading) {
+        loading.at = static_cast<std::size_t>(reader.Here() - loading.text.data());
+        return reading;
+    };
+    if (loading.part == Part::Keys) {
+        if (loading.at == 0 && !reader.Take(R"({"keys":[)")) return Reading::OtherForm;
+        bool more = !(loading.at == 0 && reader.Take("]"));
+        for (; more && items > 0; --items) {
+            std::optional<std::string> key = reader.Key();
+            if (!key) return Reading::OtherForm;
+            loading.keys.push_back(std::move(*key));
+            if (reader.Take("]")) {
+                more = false;
+            } else if (!reader.Take(",")) {
+                return Reading::OtherForm;
+            }
+        }
+        if (more) return stop(Reading::More);
+        if (!reader.Take(R"(,"values":[)")) return Reading::OtherForm;
+        loading.valuesAt = static_cast<std::size_t>(reader.Here() - 1 - loading.text.data());
+        loading.part = reader.Take("]") ? Part::Entries : Part::Values;
+        if (loading.part == Part::Entries && !(reader.Take("}") && reader.AtEnd() && loading.keys.empty()))
+            return Reading::OtherForm;
+    }
+    if (loading.part == Part::Values) {
+        const char* valuesText = loading.text.data() + loading.valuesAt;
+        bool more = true;
+        for (; more && items > 0; --items) {
+            if (!reader.Read(loading.values.emplace_back())) return Reading::OtherForm;
+            loading.valueEnds.push_back(static_cast<std::size_t>(reader.Here() - valuesText));
+            if (reader.Take("]")) {
+                more = false;
+            } else if (!reader.Take(",")) {
+                return Reading::OtherForm;
+            }
+        }
+        if (more) return stop(Reading::More);
+        if (!reader.Take("}") || !reader.AtEnd() || loading.keys.size() != loading.values.size())
+            return Reading::OtherForm;
+        loading.part = Part::Entries;
+    }
+    const std::size_t count = loading.keys.size();
+    if (loading.entered == 0) {
+        // Room for all of them at once, so that no share has to move those before it.
+        _keys.reserve(_keys.size() + count);
+        _values.reserve(_values.size() + count);
+        if (!_index.Reserve(_keys.size() + count)) Reindex();
+    }
+    const std::size_t share = std::min(items, count - loading.entered);
+    Merge(std::span(loading.keys).subspan(loading.entered, share),
+          std::span(loading.values).subspan(loading.entered, share));
+    loading.entered += share;
+    items -= share;
+    if (loading.entered < count) return stop(Reading::More);
+    // Without a repeated key, the stored text is what `Text` would write, so that the first save after the
+    // start need not write every value again.
+    if (loading.fresh && _keys.size() == count && count > 0) {
+        _valuesText.assign(1, ',');
+        _valuesText.append(loading.text, loading.valuesAt + 1, loading.valueEnds.back() - 1);
+        _valueEnds = std::move(loading.valueEnds);
+        _writtenValues = _values.size();
+    }
+    return Reading::Done;
+}
+
+template <class Value>
+void LevelRecord<Value>::Merge(std::span<std::string> keys, std::span<const Value> values) {
     // A repeated key keeps its first place and takes its last value.
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::size_t index = IndexOf(keys[i]);
@@ -232,13 +308,15 @@ void LevelRecord<Value>::Merge(std::vector<std::string>& keys, std::vector<Value
 }
 
 template <class Value>
-Value LevelRecord<Value>::Get(std::string_view level) const {
+Value LevelRecord<Value>::Get(std::string_view level) {
+    FinishLoading();
     const std::size_t index = IndexOf(level);
     return index < _values.size() ? _values[index] : Value{};
 }
 
 template <class Value>
 void LevelRecord<Value>::Set(std::string_view level, const Value& value) {
+    FinishLoading();
     const std::size_t index = IndexOf(level);
     if (index < _values.size() && _values[index] == value) return;
     Put(level, value);
@@ -246,12 +324,13 @@ void LevelRecord<Value>::Set(std::string_view level, const Value& value) {
 }
 
 template <class Value>
-void LevelRecord<Value>::Save() const {
+void LevelRecord<Value>::Save() {
     Prefs::SetString(_preference, Text());
 }
 
 template <class Value>
-std::string LevelRecord<Value>::Text() const {
+std::string LevelRecord<Value>::Text() {
+    FinishLoading();
     if (_writtenValues < _values.size()) {
         _valuesText.resize(_writtenValues == 0 ? 0 : _valueEnds[_writtenValues - 1]);
         _valueEnds.resize(_writtenValues);
@@ -288,11 +367,18 @@ void LevelRecord<Value>::IndexLast() {
         _index.FindOrAdd(_keys.back(), count - 1, keyAt);
         return;
     }
-    for (std::size_t place = 0; place < count; ++place) _index.FindOrAdd(_keys[place], place, keyAt);
+    Reindex();
+}
+
+template <class Value>
+void LevelRecord<Value>::Reindex() {
+    const auto keyAt = [this](std::size_t place) -> const std::string& { return _keys[place]; };
+    for (std::size_t place = 0; place < _keys.size(); ++place) _index.FindOrAdd(_keys[place], place, keyAt);
 }
 
 template <class Value>
 void LevelRecord<Value>::Put(std::string_view level, const Value& value) {
+    FinishLoading();
     const std::size_t index = IndexOf(level);
     if (index == _keys.size()) {
         _keys.emplace_back(level);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,29 +40,46 @@ struct BonusBreakdown {
 template <class Value>
 class LevelRecord {
 public:
-    explicit LevelRecord(std::string_view preference) : _preference(preference) {}
+    explicit LevelRecord(std::string_view preference);
+    LevelRecord(const LevelRecord&) = delete;
+    LevelRecord& operator=(const LevelRecord&) = delete;
+    ~LevelRecord();
 
+    /// Takes the stored text, to be read a share at a time by `LoadSome`, so that no frame reads all the
+    /// levels of a long player. Whatever uses the record first reads the rest.
     void Load();
+    /// Reads at most `items` more keys, values or entries of the stored text. True once it is all read.
+    bool LoadSome(std::size_t items);
+
     /// Zero for a level that has none.
-    Value Get(std::string_view level) const;
+    Value Get(std::string_view level);
     /// Saves the whole record, unless the level already has that value.
     void Set(std::string_view level, const Value& value);
     /// Without saving, as for many levels at once.
     void Put(std::string_view level, const Value& value);
-    void Save() const;
+    void Save();
     /// What is stored: the text that the JSON library writes of {"keys": [...], "values": [...]}.
-    std::string Text() const;
+    std::string Text();
 
 private:
+    struct Loading;
+    enum class Reading { More, Done, OtherForm };
+
+    void FinishLoading() { LoadSome(SIZE_MAX); }
+    /// Reads on in the form that `Text` writes. Any other form is left to the JSON library.
+    Reading ReadAsWritten(Loading& loading, std::size_t& items);
+    void ReadOtherForm(const std::string& text);
     /// The number of levels when `level` has none.
     std::size_t IndexOf(std::string_view level) const;
     /// Enters the last key in the index.
     void IndexLast();
-    /// Reads a text only in the form that `Text` writes; false for any other, which the JSON library reads.
-    bool ReadAsWritten(std::string_view text);
-    void Merge(std::vector<std::string>& keys, std::vector<Value>& values);
+    /// Enters every key afresh, when the index has had to grow.
+    void Reindex();
+    void Merge(std::span<std::string> keys, std::span<const Value> values);
 
     std::string _preference;
+    /// While the stored text is being read.
+    std::unique_ptr<Loading> _loading;
     std::vector<std::string> _keys;
     std::vector<Value> _values;
     /// Of `_keys`: a node for each level would cost the start dearly.
@@ -69,9 +88,9 @@ private:
     std::string _keysText;
     /// Likewise the values, written up to the first that has changed since: mostly that of the level in play,
     /// which is the last. With where each one's text ends.
-    mutable std::string _valuesText;
-    mutable std::vector<std::size_t> _valueEnds;
-    mutable std::size_t _writtenValues = 0;
+    std::string _valuesText;
+    std::vector<std::size_t> _valueEnds;
+    std::size_t _writtenValues = 0;
 };
 
 }  // namespace glimmora::Ferrow

@@ -1,6 +1,8 @@
 #include "puzzle/state/level_progression_data.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -63,6 +65,73 @@ void DropRepeats(std::vector<int>& indices) {
     indices.resize(kept);
 }
 
+/// Reads what the writing above gives and nothing else, so that any other text goes to the JSON library,
+/// which holds the record's whole tree at once.
+class WrittenText {
+public:
+    explicit WrittenText(std::string_view text) : _rest(text) {}
+
+    bool Take(std::string_view expected) {
+        if (!_rest.starts_with(expected)) return false;
+        _rest.remove_prefix(expected.size());
+        return true;
+    }
+
+    bool AtEnd() const { return _rest.empty(); }
+
+    /// A number as `Strings::AppendInt` writes it.
+    bool Read(int& number) {
+        const bool negative = _rest.starts_with('-');
+        std::size_t digits = negative ? 1 : 0;
+        while (digits < _rest.size() && _rest[digits] >= '0' && _rest[digits] <= '9') ++digits;
+        const std::string_view text = _rest.substr(0, digits);
+        const std::string_view magnitude = text.substr(negative ? 1 : 0);
+        if (magnitude.empty() || magnitude.size() > 10 || (magnitude.size() > 1 && magnitude[0] == '0') ||
+            text == "-0")
+            return false;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size()) return false;
+        _rest.remove_prefix(digits);
+        return true;
+    }
+
+    bool Read(std::vector<int>& numbers) {
+        if (!Take("[")) return false;
+        if (Take("]")) return true;
+        do {
+            if (!Read(numbers.emplace_back())) return false;
+        } while (Take(","));
+        return Take("]");
+    }
+
+    /// The members of one object, in the ascending order in which they are written.
+    template <class T>
+    bool ReadObject(const char* name, std::map<int, T>& values) {
+        if (!Take("\"") || !Take(name) || !Take(R"(":{)")) return false;
+        if (Take("}")) return true;
+        do {
+            int key = 0;
+            if (!Take("\"") || !Read(key) || !Take(R"(":)")) return false;
+            if (!values.empty() && key <= values.rbegin()->first) return false;
+            if (!Read(values.emplace_hint(values.end(), key, T{})->second)) return false;
+        } while (Take(","));
+        return Take("}");
+    }
+
+private:
+    std::string_view _rest;
+};
+
+std::optional<LevelProgressionData> ReadAsWritten(std::string_view text) {
+    WrittenText reader(text);
+    LevelProgressionData record;
+    const bool written = reader.Take("{") &&
+                         reader.ReadObject(kHiddenWordsMember, record.numberHiddenWords) &&
+                         reader.Take(",") && reader.ReadObject(kFoundWordsMember, record.foundWords) &&
+                         reader.Take("}") && reader.AtEnd();
+    return written ? std::optional(std::move(record)) : std::nullopt;
+}
+
 }  // namespace
 
 void LevelProgressionData::AddFoundWords(int seed, std::span<const int> wordIndices) {
@@ -85,13 +154,15 @@ std::string LevelProgressionData::ToJson() const {
 }
 
 LevelProgressionData LevelProgressionData::FromJson(std::string_view text) {
-    const RecordReader reader(text);
-    LevelProgressionData record;
-    reader.Read(kHiddenWordsMember, record.numberHiddenWords);
-
-    reader.Read(kFoundWordsMember, record.foundWords);
-    for (auto& [seed, indices] : record.foundWords) DropRepeats(indices);
-    return record;
+    std::optional<LevelProgressionData> record = ReadAsWritten(text);
+    if (!record) {
+        const RecordReader reader(text);
+        record.emplace();
+        reader.Read(kHiddenWordsMember, record->numberHiddenWords);
+        reader.Read(kFoundWordsMember, record->foundWords);
+    }
+    for (auto& [seed, indices] : record->foundWords) DropRepeats(indices);
+    return std::move(*record);
 }
 
 std::string LevelProgressionData::ToString() const {
