@@ -269,8 +269,6 @@ void Open(const std::filesystem::path& folder) {
 }
 
 void Commit() {
-    // The copy takes a few milliseconds, and its syncs more: the frames meanwhile save together after it.
-    if (store.database && store.database->Copying()) return;
     if (!store.retryAt || Clock::RealTime() >= *store.retryAt) Save();
 }
 

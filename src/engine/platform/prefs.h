@@ -7,8 +7,7 @@
 #include <variant>
 
 /// The preferences: integers, reals and texts by key. Reads are served from memory. The writes of one frame
-/// reach the disk together at its end, or with those of the next frames while the store copies its journal,
-/// so a killed process never leaves half of a change. Main thread only.
+/// reach the disk together at its end, so a killed process never leaves half of a change. Main thread only.
 namespace glimmora::Prefs {
 
 using Value = std::variant<int, float, std::string>;

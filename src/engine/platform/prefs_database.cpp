@@ -199,8 +199,7 @@ private:
 /// a process forked from this one has none to wait for.
 class PrefsDatabase::Checkpoints {
 public:
-    explicit Checkpoints(sqlite3* connection)
-        : _connection(connection), _pages(kBytes / std::max(PageBytes(connection), 512)), _owner(getpid()) {
+    explicit Checkpoints(sqlite3* connection) : _connection(connection), _owner(getpid()) {
         sqlite3_wal_hook(_connection, &Checkpoints::AfterCommit, this);
     }
     Checkpoints(const Checkpoints&) = delete;
@@ -218,18 +217,13 @@ public:
     /// Whether SQLite lets two threads share the connection.
     static bool CanRun() { return sqlite3_threadsafe() != 0; }
 
-    bool Copying() {
-        const std::lock_guard lock(_mutex);
-        return _running;
-    }
-
 private:
-    /// SQLite's own mark for a checkpoint, of a thousand pages of its usual size.
-    static constexpr int kBytes = 4096 * 1000;
+    /// SQLite's own mark for a checkpoint. With pages of 64 KB the journal runs to 64 MB before a copy: a
+    /// lower mark would copy so often that the commits of quick play meet a copy under way, and wait for it.
+    static constexpr int kPages = 1000;
 
     static int AfterCommit(void* self, sqlite3* /*connection*/, const char* /*schema*/, int pages) {
-        auto* checkpoints = static_cast<Checkpoints*>(self);
-        if (pages >= checkpoints->_pages) checkpoints->Start();
+        if (pages >= kPages) static_cast<Checkpoints*>(self)->Start();
         return SQLITE_OK;
     }
 
@@ -268,8 +262,6 @@ private:
     }
 
     sqlite3* _connection;
-    /// The journal's length at the mark.
-    const int _pages;
     const pid_t _owner;
     std::mutex _mutex;
     std::condition_variable _idle;
@@ -360,10 +352,6 @@ void PrefsDatabase::Save(const Values& values, const Keys& changed) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-}
-
-bool PrefsDatabase::Copying() const {
-    return _checkpoints && _checkpoints->Copying();
 }
 
 std::filesystem::path PrefsDatabase::SetAside(const std::filesystem::path& file) {

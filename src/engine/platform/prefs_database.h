@@ -48,8 +48,6 @@ public:
     Values Load();
     /// In one transaction, stores each of the `changed` keys, or removes it when `values` lacks it.
     void Save(const Values& values, const Keys& changed);
-    /// While the journal is copied into the store, which holds the connection: a save would wait for it.
-    bool Copying() const;
 
     /// Renames the file together with the companions that SQLite keeps beside it, and returns the new name.
     static std::filesystem::path SetAside(const std::filesystem::path& file);
