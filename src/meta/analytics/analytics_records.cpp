@@ -14,6 +14,7 @@
 #include "engine/base/parse_json.h"
 #include "engine/base/saved_count.h"
 #include "engine/base/strings.h"
+#include "engine/base/text_cursor.h"
 #include "engine/platform/prefs.h"
 #include "puzzle/state/static_function.h"
 
@@ -80,18 +81,9 @@ void AppendKey(std::string& text, const std::string& key) {
 }
 
 /// Reads what the writing above gives and nothing else, so that any other text goes to the JSON library.
-class WrittenText {
+class WrittenText : public TextCursor {
 public:
-    explicit WrittenText(std::string_view text) : _rest(text) {}
-
-    bool Take(std::string_view expected) {
-        if (!_rest.starts_with(expected)) return false;
-        _rest.remove_prefix(expected.size());
-        return true;
-    }
-
-    bool AtEnd() const { return _rest.empty(); }
-    const char* Here() const { return _rest.data(); }
+    using TextCursor::TextCursor;
 
     /// A key that `AppendKey` copies.
     std::optional<std::string> Key() {
@@ -127,9 +119,6 @@ public:
                Take(R"(,"simplify":)") && Read(used.simplify) && Take(R"(,"rotate":)") && Read(used.rotate) &&
                Take("}");
     }
-
-private:
-    std::string_view _rest;
 };
 
 std::string TodayInUtc() {

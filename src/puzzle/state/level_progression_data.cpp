@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/strings.h"
+#include "engine/base/text_cursor.h"
 #include "puzzle/state/record_reader.h"
 
 namespace glimmora {
@@ -67,17 +68,9 @@ void DropRepeats(std::vector<int>& indices) {
 
 /// Reads what the writing above gives and nothing else, so that any other text goes to the JSON library,
 /// which holds the record's whole tree at once.
-class WrittenText {
+class WrittenText : public TextCursor {
 public:
-    explicit WrittenText(std::string_view text) : _rest(text) {}
-
-    bool Take(std::string_view expected) {
-        if (!_rest.starts_with(expected)) return false;
-        _rest.remove_prefix(expected.size());
-        return true;
-    }
-
-    bool AtEnd() const { return _rest.empty(); }
+    using TextCursor::TextCursor;
 
     /// A number as `Strings::AppendInt` writes it.
     bool Read(int& number) {
@@ -117,9 +110,6 @@ public:
         } while (Take(","));
         return Take("}");
     }
-
-private:
-    std::string_view _rest;
 };
 
 std::optional<LevelProgressionData> ReadAsWritten(std::string_view text) {
