@@ -77,7 +77,9 @@ Window::Window(Engine& engine) : _engine(engine), _surface(GlSurface::Kind::Desk
 }
 
 Window::~Window() {
-    if (_catchesHangUp) std::signal(SIGHUP, SIG_DFL);
+    // After a hang-up the rest of the process group's copies of it may still come, while the game quits: they
+    // must not kill it before it has ended.
+    if (_catchesHangUp) std::signal(SIGHUP, hungUp ? SIG_IGN : SIG_DFL);
     Mixer::Close();
     Host::SetOnDesktop(false);
 }
