@@ -167,7 +167,7 @@ void LongPlay(benchmark::State& state) {
     check("back to the menu", at30k.backToMenu, at60k.backToMenu, 16);
 }
 
-BENCHMARK(LongPlay)->Iterations(3);
+BENCHMARK(LongPlay)->Iterations(5);
 
 }  // namespace
 }  // namespace glimmora
