@@ -98,16 +98,6 @@ int ToInt(std::int64_t stored, std::string_view key) {
     return taken;
 }
 
-int PageBytes(sqlite3* connection) {
-    sqlite3_stmt* read = nullptr;
-    int bytes = 0;
-    if (sqlite3_prepare_v2(connection, "PRAGMA page_size", -1, &read, nullptr) == SQLITE_OK &&
-        sqlite3_step(read) == SQLITE_ROW)
-        bytes = sqlite3_column_int(read, 0);
-    sqlite3_finalize(read);
-    return bytes;
-}
-
 /// The first of the problems that an integrity check lists.
 std::string FirstProblem(const std::string& report) {
     std::string_view rest = report;
@@ -372,7 +362,11 @@ void PrefsDatabase::Upgrade() {
     const bool keyed =
         sqlite3_prepare_v2(_connection.get(), "SELECT rowid FROM prefs", -1, &rowids, nullptr) != SQLITE_OK;
     sqlite3_finalize(rowids);
-    if (!keyed && PageBytes(_connection.get()) == kPageBytes) return;
+    {
+        // Done with before the steps below, which a statement under way would refuse.
+        Statement size(_connection.get(), "PRAGMA page_size");
+        if (!keyed && size.Step() && size.Text(0) == std::to_string(kPageBytes)) return;
+    }
     const std::string copy = fmt::format(
         "BEGIN IMMEDIATE; CREATE TABLE prefs_upgraded {}; INSERT INTO prefs_upgraded SELECT key, value FROM "
         "prefs; DROP TABLE prefs; ALTER TABLE prefs_upgraded RENAME TO prefs; COMMIT",

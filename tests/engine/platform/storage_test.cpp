@@ -69,6 +69,13 @@ protected:
     LogRecorder log;
 };
 
+/// The length of the pages of the store whose bytes these are, from its header, which writes 65536 as 1.
+std::size_t PageBytes(const std::string& store) {
+    const auto written = static_cast<std::size_t>(static_cast<unsigned char>(store[16]) << 8 |
+                                                  static_cast<unsigned char>(store[17]));
+    return written == 1 ? 65536 : written;
+}
+
 /// Runs `sql` on the file as another program would.
 void Execute(const fs::path& file, const std::string& sql) {
     sqlite3* database = nullptr;
@@ -213,10 +220,8 @@ TEST_F(Storage, KilledGameKeepsWholeFramesAndFreesItsFolder) {
 TEST_F(Storage, DamagedPrefsAreSetAsideAndTheGameStarts) {
     SaveCoins(10);
     std::string scribbled = *Files::Read(data / "prefs.db");
-    // Over the head of the second page, where the table begins. The header writes a page of 65536 as 1.
-    const std::size_t pageBytes =
-        static_cast<unsigned char>(scribbled[16]) * 256u + static_cast<unsigned char>(scribbled[17]);
-    scribbled.replace(pageBytes == 1 ? 65536 : pageBytes, 64, 64, '\xFF');
+    // Over the head of the second page, where the table begins.
+    scribbled.replace(PageBytes(scribbled), 64, 64, '\xFF');
     const std::pair<std::string, const char*> damages[] = {
         {"This was never a database, whatever its name says.", "prefs.db.damaged"},
         {scribbled, "prefs.db.damaged-2"},
@@ -306,12 +311,6 @@ TEST_F(Storage, DamageThatReadsThroughKeepsThePlayerAndSavesAgain) {
     const std::string kPlayer = R"({"level":17,"coins":777})";
     constexpr int kRows = 311;
     using Bytes = std::string;
-    // The header writes 65536 as 1.
-    const auto pageSize = [](const Bytes& bytes) {
-        const auto size = static_cast<std::size_t>(static_cast<unsigned char>(bytes[16]) << 8 |
-                                                   static_cast<unsigned char>(bytes[17]));
-        return size == 1 ? 65536 : size;
-    };
     struct Case {
         const char* name;
         std::function<void(Bytes&)> damage;
@@ -321,7 +320,7 @@ TEST_F(Storage, DamageThatReadsThroughKeepsThePlayerAndSavesAgain) {
         {"a page without the player",
          [&](Bytes& bytes) {
              // The count of free bytes in a leaf of the table, which holds no row.
-             const std::size_t size = pageSize(bytes);
+             const std::size_t size = PageBytes(bytes);
              for (std::size_t page = 2 * size; page < bytes.size(); page += size) {
                  if (bytes[page] != 0x0A || bytes.substr(page, size).find(kPlayer) != Bytes::npos) continue;
                  bytes[page + 7] ^= 0x1F;
@@ -332,7 +331,7 @@ TEST_F(Storage, DamageThatReadsThroughKeepsThePlayerAndSavesAgain) {
          "integrity check"},
         {"reserved bytes in the header", [](Bytes& bytes) { bytes[20] = 17; }, "integrity check"},
         {"largest root page in the header", [](Bytes& bytes) { bytes[55] = 7; }, "integrity check"},
-        {"cell pointer of page 2", [&](Bytes& bytes) { bytes[pageSize(bytes) + 12] ^= 0x40; },
+        {"cell pointer of page 2", [&](Bytes& bytes) { bytes[PageBytes(bytes) + 12] ^= 0x40; },
          "integrity check"},
         {"write version", [](Bytes& bytes) { bytes[18] = 3; }, "cannot be written"},
         {"WAL of another database", nullptr, "-wal is not its own"},
