@@ -1,6 +1,8 @@
 #include "benchmark/harness/figures.h"
 
+#include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include <fmt/core.h>
@@ -41,6 +43,13 @@ void Note(std::string name, double value, std::string unit) {
 
 void CheckIteration(std::string name, double budgetMs) {
     Keep({std::move(name), std::nullopt, budgetMs, "ms"});
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) throw std::invalid_argument("There is no figure to take the median of.");
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void PrintHeading() {
