@@ -1,14 +1,9 @@
 #include "engine/platform/prefs_database.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <condition_variable>
 #include <cstdint>
-#include <fstream>
-#include <limits>
 #include <mutex>
-#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -20,34 +15,34 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/prefs_salvage.h"
+#include "engine/platform/prefs_sql.h"
 #include "engine/platform/url.h"
 
 namespace glimmora {
 namespace {
 
+using PrefsSql::Statement;
+
 /// The files that SQLite may open beside the store: the rollback journal, the WAL and its index.
 constexpr std::array<std::string_view, 3> kCompanions = {"-journal", "-wal", "-shm"};
 /// Long enough for another program's write or backup to end, short enough for a start.
 constexpr int kLockWaitMilliseconds = 3000;
-/// SQLite's largest page.
-constexpr int kPageBytes = 65536;
-/// Keyed through an index of its own, so that finding a key never reads the values beside it.
-constexpr const char* kTable = "(key TEXT PRIMARY KEY NOT NULL, value)";
+/// SQLite's own. A save writes a page of the table for each part that it changes, and its parents.
+constexpr int kPageBytes = 4096;
+/// The journal is copied into the store once it holds this much, and cut back to this after a copy.
+constexpr int kJournalPages = 256;
+constexpr int kJournalLimitBytes = 2 * 1024 * 1024;
 
 std::filesystem::path CompanionOf(std::filesystem::path file, std::string_view suffix) {
     return file += suffix;
 }
 
-std::filesystem::path JournalOf(const std::filesystem::path& file) {
-    return CompanionOf(file, "-wal");
-}
-
-const char* ModeQuery(const std::filesystem::path& file, PrefsDatabase::Access access) {
-    if (access == PrefsDatabase::Access::ReadWrite) return "";
-    // A reader would try to make the missing journal unless it is told that nothing can change.
-    std::error_code ignored;
-    return std::filesystem::exists(JournalOf(file), ignored) ? "?mode=ro&vfs=unix-none"
-                                                             : "?mode=ro&immutable=1";
+/// A journal of changes not yet in the store.
+bool HasJournal(const std::filesystem::path& file, std::string_view suffix) {
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(CompanionOf(file, suffix), unknown);
+    return !unknown && size > 0;
 }
 
 /// SQLite would wait for ever on a pipe, and cannot use a folder.
@@ -79,30 +74,15 @@ void ClearCompanions(const std::filesystem::path& file, PrefsDatabase::Access ac
     }
 }
 
-void Check(sqlite3* connection, int result) {
-    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    // Our statements are fixed, so a plain error means that the table is not ours.
-    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    PrefsDatabase::Error error(sqlite3_errmsg(connection), damaged);
-    error.locked = (result & 0xFF) == SQLITE_BUSY || (result & 0xFF) == SQLITE_LOCKED;
-    throw error;
+/// The WAL's index could not be made beside the store, as on a full disk.
+bool IsWithoutIndex(int result) {
+    return result == SQLITE_IOERR_SHMOPEN || result == SQLITE_IOERR_SHMSIZE ||
+           result == SQLITE_IOERR_SHMMAP || result == SQLITE_IOERR_SHMLOCK;
 }
 
-/// The preferences hold an int: a wider one is taken as the nearest, and said so, rather than wrapped.
-int ToInt(std::int64_t stored, std::string_view key) {
-    using Limits = std::numeric_limits<int>;
-    const int taken = static_cast<int>(std::clamp<std::int64_t>(stored, Limits::min(), Limits::max()));
-    if (taken != stored)
-        Log::Error("The preference {} holds {}, beyond an integer's range: it is taken as {}.", key, stored,
-                   taken);
-    return taken;
-}
-
-/// The first of the problems that an integrity check lists.
-std::string FirstProblem(const std::string& report) {
-    std::string_view rest = report;
-    if (rest.starts_with("***")) rest.remove_prefix(std::min(rest.size(), rest.find('\n') + 1));
-    return std::string(rest.substr(0, rest.find('\n')));
+bool HasTable(sqlite3* connection, const char* name) {
+    Statement table(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+    return table.Query(std::string_view(name)) && table.Integer(0) > 0;
 }
 
 }  // namespace
@@ -113,111 +93,62 @@ std::string ShownValue(const Prefs::Value& value) {
     return text.size() > kShownBytes ? fmt::format("{:.{}}...", text, kShownBytes) : text;
 }
 
-class PrefsDatabase::Statement {
+void PrefsDatabase::Closer::operator()(sqlite3* connection) const {
+    if (getpid() == owner) sqlite3_close(connection);
+}
+
+/// Copies the journal into the store on a thread and a connection of its own once the commits have made it
+/// long, as SQLite would otherwise do within the commit that crosses the mark: with its syncs, it would stall
+/// whichever frame that is, however little the frame saved. A copy reads the journal beside the commits that
+/// go on adding to it, and holds no lock that a commit waits for. A kill at any moment of it leaves the store
+/// whole, with every commit. The thread lives only while it copies.
+class PrefsDatabase::Copier {
 public:
-    Statement(sqlite3* connection, const char* sql) : _connection(connection) {
-        Check(_connection, sqlite3_prepare_v2(_connection, sql, -1, &_handle, nullptr));
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(_handle); }
-
-    /// Whether there is a row to read.
-    bool Step() {
-        const int result = sqlite3_step(_handle);
-        Check(_connection, result);
-        return result == SQLITE_ROW;
-    }
-
-    template <class... Arguments>
-    void Run(const Arguments&... arguments) {
-        int index = 0;
-        (Check(_connection, Bind(++index, arguments)), ...);
-        Step();
-        sqlite3_reset(_handle);
-    }
-
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_handle, column))) : "";
-    }
-
-    int Type(int column) const { return sqlite3_column_type(_handle, column); }
-
-    /// As `Value`, but a number that an int or a float cannot hold exactly is taken as its text, which keeps
-    /// every digit: a column of another type may have made it of a text that the game stored.
-    Prefs::Value ExactValue(int column) const {
-        if (Type(column) == SQLITE_INTEGER) {
-            const std::int64_t whole = sqlite3_column_int64(_handle, column);
-            return std::in_range<int>(whole) ? Prefs::Value(static_cast<int>(whole)) : std::to_string(whole);
+    /// Null unless its connection opens.
+    static std::unique_ptr<Copier> Start(sqlite3* writer, const std::string& address) {
+        if (sqlite3_threadsafe() == 0) return nullptr;
+        sqlite3* opened = nullptr;
+        const int result =
+            sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE, nullptr);
+        std::unique_ptr<sqlite3, Closer> connection(opened, Closer{getpid()});
+        try {
+            PrefsSql::Check(opened, result);
+            // Only the writer's close folds the journal in, once this one is gone.
+            sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            // A copy needs the connection to know that the store keeps a WAL.
+            PrefsSql::Execute(opened, "PRAGMA schema_version");
+        } catch (const Error& error) {
+            Log::Warning("The preferences' journal is copied within the frames that save: {}", error.what());
+            return nullptr;
         }
-        if (Type(column) == SQLITE_FLOAT) {
-            const double real = sqlite3_column_double(_handle, column);
-            const bool fits = std::isinf(real) || (std::abs(real) <= std::numeric_limits<float>::max() &&
-                                                   static_cast<float>(real) == real);
-            return fits ? Prefs::Value(static_cast<float>(real)) : fmt::format("{}", real);
-        }
-        return Value(column, {});
+        return std::unique_ptr<Copier>(new Copier(writer, std::move(connection)));
     }
 
-    /// `key` names the value in a report.
-    Prefs::Value Value(int column, std::string_view key) const {
-        switch (Type(column)) {
-            case SQLITE_INTEGER: return ToInt(sqlite3_column_int64(_handle, column), key);
-            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_handle, column));
-            case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // SQLite stores it that way.
-            default: return Text(column);
-        }
-    }
+    Copier(const Copier&) = delete;
+    Copier& operator=(const Copier&) = delete;
 
-private:
-    int Bind(int index, int value) { return sqlite3_bind_int(_handle, index, value); }
-    int Bind(int index, float value) { return sqlite3_bind_double(_handle, index, value); }
-    int Bind(int index, const std::string& value) {
-        return sqlite3_bind_text64(_handle, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-
-    sqlite3* _connection;
-    sqlite3_stmt* _handle = nullptr;
-};
-
-/// Copies the journal into the store on a thread of its own once the commits have made it long, as SQLite
-/// would otherwise do within the commit that crosses the mark: with its two syncs, it would stall whichever
-/// frame that is, however little the frame saved. SQLite serialises the calls on the one connection, and
-/// refuses a checkpoint while a transaction is open, so one that fails waits for the next commit. A kill at
-/// any moment of it leaves the store whole, with every commit. The thread lives only while it copies, so that
-/// a process forked from this one has none to wait for.
-class PrefsDatabase::Checkpoints {
-public:
-    explicit Checkpoints(sqlite3* connection) : _connection(connection), _owner(getpid()) {
-        sqlite3_wal_hook(_connection, &Checkpoints::AfterCommit, this);
-    }
-    Checkpoints(const Checkpoints&) = delete;
-    Checkpoints& operator=(const Checkpoints&) = delete;
-
-    ~Checkpoints() {
+    ~Copier() {
+        // A forked process has no thread to wait for, and must leave the parent's hook be.
+        if (getpid() != _connection.get_deleter().owner) return;
         {
             std::unique_lock lock(_mutex);
-            if (getpid() == _owner) _idle.wait(lock, [&] { return !_running; });
+            _idle.wait(lock, [&] { return !_running; });
         }
-        // Not under the lock, which a commit takes inside SQLite's own: no copy runs now to commit again.
-        sqlite3_wal_hook(_connection, nullptr, nullptr);
+        sqlite3_wal_hook(_writer, nullptr, nullptr);
     }
 
-    /// Whether SQLite lets two threads share the connection.
-    static bool CanRun() { return sqlite3_threadsafe() != 0; }
-
 private:
-    /// SQLite's own mark for a checkpoint. With pages of 64 KB the journal runs to 64 MB before a copy: a
-    /// lower mark would copy so often that the commits of quick play meet a copy under way, and wait for it.
-    static constexpr int kPages = 1000;
+    Copier(sqlite3* writer, std::unique_ptr<sqlite3, Closer> connection)
+        : _writer(writer), _connection(std::move(connection)) {
+        sqlite3_wal_hook(_writer, &Copier::AfterCommit, this);
+    }
 
     static int AfterCommit(void* self, sqlite3* /*connection*/, const char* /*schema*/, int pages) {
-        if (pages >= kPages) static_cast<Checkpoints*>(self)->Start();
+        if (pages >= kJournalPages) static_cast<Copier*>(self)->Begin();
         return SQLITE_OK;
     }
 
-    void Start() {
+    void Begin() {
         const std::lock_guard lock(_mutex);
         if (std::exchange(_running, true)) return;
         try {
@@ -229,90 +160,141 @@ private:
     }
 
     void Run() {
-        // What is not copied now stays in the journal, and the next commit starts another.
-        int pages = 0;
-        int copied = 0;
-        const int result =
-            sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, &copied);
-        // The first commit to a journal copied whole starts it again, and syncs its header: a commit of a
-        // value that is there already does that here.
-        if (result == SQLITE_OK && pages > 0 && copied == pages) RestartJournal();
+        // What is not copied now stays in the journal, and a later commit starts another copy. Once it is
+        // all copied, the next commit writes the journal from its start again.
+        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         const std::lock_guard lock(_mutex);
         _running = false;
         _idle.notify_all();
     }
 
-    void RestartJournal() {
-        sqlite3_stmt* read = nullptr;
-        if (sqlite3_prepare_v2(_connection, "PRAGMA user_version", -1, &read, nullptr) != SQLITE_OK) return;
-        const bool found = sqlite3_step(read) == SQLITE_ROW;
-        const std::string again = fmt::format("PRAGMA user_version = {}", sqlite3_column_int(read, 0));
-        sqlite3_finalize(read);
-        if (found) sqlite3_exec(_connection, again.c_str(), nullptr, nullptr, nullptr);
-    }
-
-    sqlite3* _connection;
-    const pid_t _owner;
+    sqlite3* _writer;
+    std::unique_ptr<sqlite3, Closer> _connection;
     std::mutex _mutex;
     std::condition_variable _idle;
     bool _running = false;
 };
 
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access, bool waitForLock)
-    : _connection(nullptr, sqlite3_close) {
+    : _connection(nullptr, Closer{getpid()}) {
     CheckIsFile(file, "it");
     ClearCompanions(file, access);
-    const std::string address = "file:" + Url::Escape(file.string()) + ModeQuery(file, access);
-    const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(address.c_str(), &connection, flags, nullptr);
-    _connection.reset(connection);
-    Check(connection, result);
+    if (access == Access::ReadOnly) {
+        OpenReadOnly(file);
+    } else {
+        OpenReadWrite(file, waitForLock);
+    }
+}
 
+void PrefsDatabase::Open(const std::string& address, bool exclusive, bool waitForLock) {
+    _copier.reset();
+    _connection.reset();
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(address.c_str(), &connection,
+                                       SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    _connection.reset(connection);
+    PrefsSql::Check(connection, result);
+    sqlite3_extended_result_codes(connection, 1);
     // Closing a damaged database must not fold its journal into it and then delete the journal.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // Otherwise even reading needs an index file, for which a full disk has no room.
-    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    // Without an index file for the WAL, for which a full disk has no room, only one connection can use it.
+    if (exclusive) PrefsSql::Execute(connection, "PRAGMA locking_mode = EXCLUSIVE");
     if (waitForLock) sqlite3_busy_timeout(connection, kLockWaitMilliseconds);
-    CheckContent(file);
-    if (access == Access::ReadOnly) return;
-    CheckWritable(file);
-
-    // Takes only in a store made now. Records that grow with play run to megabytes, and a page is a step of
-    // the chain that replacing one writes and frees.
-    Execute(fmt::format("PRAGMA page_size = {}", kPageBytes).c_str());
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    // Replacing a record should not read its old pages back first.
-    Execute("PRAGMA cache_size = -32768");
-    Execute(fmt::format("CREATE TABLE IF NOT EXISTS prefs {}", kTable).c_str());
-    Upgrade();
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    if (Checkpoints::CanRun()) _checkpoints = std::make_unique<Checkpoints>(connection);
 }
 
-/// Reads the file as it is, even where a WAL stands beside it.
-PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, WithoutJournal)
-    : _connection(nullptr, sqlite3_close) {
-    const std::string address = "file:" + Url::Escape(file.string()) + "?mode=ro&immutable=1";
+void PrefsDatabase::OpenReadWrite(const std::filesystem::path& file, bool waitForLock) {
+    const std::string address = "file:" + Url::Escape(file.string());
+    Open(address, false, waitForLock);
+    // Another program's write is waited for here, so that what it wrote is read. The frames later wait for
+    // nothing.
+    bool exclusive = false;
+    if (const int result = sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        result == SQLITE_OK) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    } else if (IsWithoutIndex(result)) {
+        exclusive = true;
+        Open(address, true, waitForLock);
+    } else if ((result & 0xFF) == SQLITE_BUSY || (result & 0xFF) == SQLITE_LOCKED) {
+        PrefsSql::Check(_connection.get(), result);
+    }
+    PrefsSalvage::CheckContent(_connection.get(), file);
+    PrefsSalvage::CheckWritable(_connection.get(), file);
+    // A file that this user may only read opens all the same.
+    if (sqlite3_db_readonly(_connection.get(), "main") == 1)
+        throw Error(sqlite3_errstr(SQLITE_READONLY), false);
+    // Whole, and of our shape: the journal may go into it, as the carry's change of mode needs.
+    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    Carry();
+    PrefsSql::Execute(_connection.get(),
+                      fmt::format("CREATE TABLE IF NOT EXISTS prefs {}", PrefsSql::kTable).c_str());
+    if (_inParts)
+        PrefsSql::Execute(_connection.get(),
+                          fmt::format("CREATE TABLE IF NOT EXISTS {}", PrefsSql::kPartsTable).c_str());
+    // Saving works without the WAL too, only more slowly.
+    const bool wal = [&] {
+        Statement mode(_connection.get(), "PRAGMA journal_mode = WAL");
+        return mode.Step() && mode.Text(0) == "wal";
+    }();
+    if (wal) PrefsSql::Execute(_connection.get(), "PRAGMA synchronous = NORMAL");
+    PrefsSql::Execute(_connection.get(),
+                      fmt::format("PRAGMA journal_size_limit = {}", kJournalLimitBytes).c_str());
+    if (wal && !exclusive) {
+        PrefsSql::Execute(_connection.get(), "PRAGMA wal_autocheckpoint = 0");
+        _copier = Copier::Start(_connection.get(), address);
+    }
+    if (!_copier)
+        PrefsSql::Execute(_connection.get(),
+                          fmt::format("PRAGMA wal_autocheckpoint = {}", kJournalPages).c_str());
+    sqlite3_busy_timeout(_connection.get(), 0);
+}
+
+/// A reader would try to make the missing journal unless it is told that nothing can change. A rollback
+/// journal that a kill left is applied to a copy, since the store here may not be written.
+void PrefsDatabase::OpenReadOnly(const std::filesystem::path& file) {
+    std::filesystem::path source = file;
+    if (HasJournal(file, "-journal") && !HasJournal(file, "-wal")) {
+        _privateCopy = PrefsSalvage::PrivateCopy(file, {"-journal"});
+        if (!_privateCopy.empty()) source = _privateCopy;
+    }
+    std::string address = "file:" + Url::Escape(source.string());
+    if (_privateCopy.empty())
+        address += HasJournal(file, "-wal") ? "?mode=ro&vfs=unix-none" : "?mode=ro&immutable=1";
     sqlite3* connection = nullptr;
-    const int result =
-        sqlite3_open_v2(address.c_str(), &connection, SQLITE_OPEN_URI | SQLITE_OPEN_READONLY, nullptr);
+    const int result = sqlite3_open_v2(address.c_str(), &connection,
+                                       SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     _connection.reset(connection);
-    Check(connection, result);
-    CheckIntegrity();
-    CheckShape();
+    PrefsSql::Check(connection, result);
+    sqlite3_extended_result_codes(connection, 1);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    PrefsSql::Execute(connection, "PRAGMA locking_mode = EXCLUSIVE");
+    PrefsSalvage::CheckContent(connection, source);
+    _inParts = HasTable(connection, "prefs_parts");
 }
 
-PrefsDatabase::PrefsDatabase(PrefsDatabase&&) noexcept = default;
+PrefsDatabase::PrefsDatabase(PrefsDatabase&& other) noexcept
+    : _connection(std::move(other._connection)),
+      _copier(std::move(other._copier)),
+      _inParts(other._inParts),
+      _longs(std::move(other._longs)),
+      _privateCopy(std::exchange(other._privateCopy, {})) {}
 
 PrefsDatabase& PrefsDatabase::operator=(PrefsDatabase&& other) noexcept {
-    _checkpoints.reset();
+    if (this == &other) return *this;
+    _copier.reset();
     _connection = std::move(other._connection);
-    _checkpoints = std::move(other._checkpoints);
+    _copier = std::move(other._copier);
+    _inParts = other._inParts;
+    _longs = std::move(other._longs);
+    PrefsSalvage::RemovePrivateCopy(std::exchange(_privateCopy, std::exchange(other._privateCopy, {})));
     return *this;
 }
 
-PrefsDatabase::~PrefsDatabase() = default;
+PrefsDatabase::~PrefsDatabase() {
+    _copier.reset();
+    _connection.reset();
+    if (getpid() == _connection.get_deleter().owner) PrefsSalvage::RemovePrivateCopy(_privateCopy);
+}
 
 PrefsDatabase::Values PrefsDatabase::Load() {
     Values values;
@@ -320,28 +302,92 @@ PrefsDatabase::Values PrefsDatabase::Load() {
     while (select.Step()) {
         std::string key = select.Text(0);
         Prefs::Value value = select.Value(1, key);
-        values.emplace(std::move(key), std::move(value));
+        values.insert_or_assign(std::move(key), std::move(value));
     }
+    _longs.clear();
+    if (!_inParts) return values;
+    Statement parts(_connection.get(), "SELECT rowid, key, place, part FROM prefs_parts ORDER BY key, place");
+    Long* current = nullptr;
+    const std::string* currentKey = nullptr;
+    while (parts.Step()) {
+        const std::string_view key = parts.View(1);
+        if (!currentKey || *currentKey != key) {
+            const auto [at, added] = _longs.try_emplace(std::string(key));
+            current = &at->second;
+            currentKey = &at->first;
+        }
+        const std::string_view bytes = parts.Bytes(3);
+        current->parts.push_back({parts.Integer(0), parts.Integer(2), PrefsParts::Hash(bytes),
+                                  static_cast<std::uint32_t>(bytes.size())});
+        current->text += bytes;
+    }
+    for (const auto& [key, held] : _longs) values.insert_or_assign(key, held.text);
     return values;
 }
 
 void PrefsDatabase::Save(const Values& values, const Keys& changed) {
-    Execute("BEGIN IMMEDIATE");
+    PrefsSql::Execute(_connection.get(), "BEGIN IMMEDIATE");
+    // Taken once the commit has stored them.
+    std::map<std::string, Long> stored;
+    Keys dropped;
     try {
-        Statement store(_connection.get(), "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
+        Statement update(_connection.get(), "UPDATE prefs SET value = ?2 WHERE key = ?1");
+        Statement insert(_connection.get(), "INSERT INTO prefs VALUES (?, ?)");
         Statement remove(_connection.get(), "DELETE FROM prefs WHERE key = ?");
         for (const std::string& key : changed) {
-            if (const auto found = values.find(key); found != values.end()) {
-                std::visit([&](const auto& value) { store.Run(key, value); }, found->second);
-            } else {
-                remove.Run(key);
+            const auto found = values.find(key);
+            const auto* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+            if (_inParts && text && text->size() >= PrefsParts::kLongBytes) {
+                if (!_longs.contains(key)) remove.Run(key);
+                SaveLong(key, *text, stored);
+                continue;
             }
+            if (_longs.contains(key)) {
+                Statement(_connection.get(), "DELETE FROM prefs_parts WHERE key = ?").Run(key);
+                dropped.insert(key);
+            }
+            if (found == values.end()) {
+                remove.Run(key);
+                continue;
+            }
+            std::visit([&](const auto& value) { update.Run(key, value); }, found->second);
+            if (sqlite3_changes(_connection.get()) == 0)
+                std::visit([&](const auto& value) { insert.Run(key, value); }, found->second);
         }
-        Execute("COMMIT");
+        PrefsSql::Execute(_connection.get(), "COMMIT");
     } catch (const Error&) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    for (const std::string& key : dropped) _longs.erase(key);
+    for (auto& [key, held] : stored) _longs.insert_or_assign(key, std::move(held));
+}
+
+void PrefsDatabase::SaveLong(const std::string& key, const std::string& text,
+                             std::map<std::string, Long>& done) {
+    const auto was = _longs.find(key);
+    PrefsParts::Change change = was == _longs.end()
+                                    ? PrefsParts::Fresh(text)
+                                    : PrefsParts::Plan(was->second.parts, was->second.text, text);
+    if (!change.removed.empty()) {
+        Statement remove(_connection.get(), "DELETE FROM prefs_parts WHERE rowid = ?");
+        for (const std::int64_t rowid : change.removed) remove.Run(rowid);
+    }
+    if (!change.rewritten.empty()) {
+        Statement rewrite(_connection.get(), "UPDATE prefs_parts SET part = ? WHERE rowid = ?");
+        for (const auto& [rowid, bytes] : change.rewritten) rewrite.Run(PrefsSql::Blob{bytes}, rowid);
+    }
+    if (!change.added.empty()) {
+        Statement add(_connection.get(), "INSERT INTO prefs_parts (key, place, part) VALUES (?, ?, ?)");
+        auto part = change.parts.begin();
+        for (const auto& [place, bytes] : change.added) {
+            add.Run(key, place, PrefsSql::Blob{bytes});
+            while (part->rowid != 0) ++part;
+            part->rowid = sqlite3_last_insert_rowid(_connection.get());
+            ++part;
+        }
+    }
+    done.insert_or_assign(key, Long{text, std::move(change.parts)});
 }
 
 std::filesystem::path PrefsDatabase::SetAside(const std::filesystem::path& file) {
@@ -349,180 +395,72 @@ std::filesystem::path PrefsDatabase::SetAside(const std::filesystem::path& file)
     return Files::SetAside(file, kCompanions);
 }
 
-void PrefsDatabase::Execute(const char* sql) {
-    Check(_connection.get(), sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
-}
-
-/// A store that an earlier version made keeps its rows in the tree of their keys, on small pages: a search
-/// there reads each megabyte-long record that it passes whole, and replacing one walks a chain of a thousand
-/// pages. It is copied once into the present form, in steps that each leave it whole. One that cannot be,
-/// as on a full disk, is used as it is.
-void PrefsDatabase::Upgrade() {
-    sqlite3_stmt* rowids = nullptr;
-    const bool keyed =
-        sqlite3_prepare_v2(_connection.get(), "SELECT rowid FROM prefs", -1, &rowids, nullptr) != SQLITE_OK;
-    sqlite3_finalize(rowids);
-    {
-        // Done with before the steps below, which a statement under way would refuse.
-        Statement size(_connection.get(), "PRAGMA page_size");
-        if (!keyed && size.Step() && size.Text(0) == std::to_string(kPageBytes)) return;
+/// Earlier versions kept the rows in the tree of their keys, or every value whole on pages of 64 KB: a save
+/// there writes each long record whole, and pages of 64 KB for each small change. The store is carried into
+/// the present form once, in steps that each leave it whole. One that cannot be, as on a full disk, is used
+/// as it is.
+void PrefsDatabase::Carry() {
+    sqlite3* connection = _connection.get();
+    const bool keyed = !HasTable(connection, "prefs") ? false : [&] {
+        sqlite3_stmt* rowids = nullptr;
+        const bool failed =
+            sqlite3_prepare_v2(connection, "SELECT rowid FROM prefs", -1, &rowids, nullptr) != SQLITE_OK;
+        sqlite3_finalize(rowids);
+        return failed;
+    }();
+    const bool fresh = !HasTable(connection, "prefs");
+    const bool parted = HasTable(connection, "prefs_parts");
+    const int pageBytes = [&] {
+        Statement size(connection, "PRAGMA page_size");
+        return size.Step() ? static_cast<int>(size.Integer(0)) : 0;
+    }();
+    _inParts = parted || fresh;
+    if (fresh || (!keyed && parted && pageBytes == kPageBytes)) {
+        if (fresh) PrefsSql::Execute(connection, fmt::format("PRAGMA page_size = {}", kPageBytes).c_str());
+        return;
     }
-    const std::string copy = fmt::format(
-        "BEGIN IMMEDIATE; CREATE TABLE prefs_upgraded {}; INSERT INTO prefs_upgraded SELECT key, value FROM "
-        "prefs; DROP TABLE prefs; ALTER TABLE prefs_upgraded RENAME TO prefs; COMMIT",
-        kTable);
     try {
         // Pages change size only outside a WAL, where a power cut needs every sync to leave the store whole.
-        Execute("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
-        if (keyed) Execute(copy.c_str());
-        Execute(fmt::format("PRAGMA page_size = {}", kPageBytes).c_str());
-        Execute("VACUUM");
+        PrefsSql::Execute(connection, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+        if (keyed || !parted) {
+            PrefsSql::Execute(connection, "BEGIN IMMEDIATE");
+            if (keyed) {
+                PrefsSql::Execute(
+                    connection,
+                    fmt::format("CREATE TABLE prefs_carried {}; INSERT INTO prefs_carried SELECT key, value "
+                                "FROM prefs; DROP TABLE prefs; ALTER TABLE prefs_carried RENAME TO prefs",
+                                PrefsSql::kTable)
+                        .c_str());
+            }
+            PrefsSql::Execute(connection,
+                              fmt::format("CREATE TABLE IF NOT EXISTS {}", PrefsSql::kPartsTable).c_str());
+            std::vector<std::pair<std::string, std::string>> longs;
+            {
+                Statement select(
+                    connection,
+                    "SELECT key, value FROM prefs WHERE typeof(value) = 'text' AND length(CAST(value AS "
+                    "BLOB)) >= ?");
+                for (bool row = select.Query(static_cast<std::int64_t>(PrefsParts::kLongBytes)); row;
+                     row = select.Step())
+                    longs.emplace_back(select.Text(0), select.Text(1));
+            }
+            Statement add(connection, "INSERT INTO prefs_parts (key, place, part) VALUES (?, ?, ?)");
+            Statement remove(connection, "DELETE FROM prefs WHERE key = ?");
+            for (const auto& [key, text] : longs) {
+                for (const auto& [place, bytes] : PrefsParts::Fresh(text).added)
+                    add.Run(key, place, PrefsSql::Blob{bytes});
+                remove.Run(key);
+            }
+            PrefsSql::Execute(connection, "COMMIT");
+            _inParts = true;
+        }
+        if (pageBytes != kPageBytes) {
+            PrefsSql::Execute(connection, fmt::format("PRAGMA page_size = {}", kPageBytes).c_str());
+            PrefsSql::Execute(connection, "VACUUM");
+        }
     } catch (const Error& error) {
-        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
         Log::Warning("The preferences keep the form of an earlier version for now: {}", error.what());
-    }
-    // Saving works without the WAL too, only more slowly.
-    Statement mode(_connection.get(), "PRAGMA journal_mode = WAL");
-    if (mode.Step() && mode.Text(0) == "wal") Execute("PRAGMA synchronous = NORMAL");
-}
-
-/// A WAL of another database reads as that database, of another shape or none: without it, the file may still
-/// hold the player.
-void PrefsDatabase::CheckContent(const std::filesystem::path& file) {
-    try {
-        CheckIntegrity();
-        CheckShape();
-    } catch (Error& error) {
-        std::error_code unknown;
-        const auto size = std::filesystem::file_size(JournalOf(file), unknown);
-        if (!error.damaged || unknown || size == 0) throw;
-        try {
-            Values alone = PrefsDatabase(file, WithoutJournal{}).Load();
-            error = Error("its -wal is not its own, as the store reads well without it", true);
-            error.readable = std::move(alone);
-        } catch (const Error&) {
-            // Then the file is at fault as well, as the first error says.
-        }
-        throw;
-    }
-}
-
-/// Damage that SQLite can read through still leaves rows to carry. A file whose schema cannot be read has
-/// none.
-void PrefsDatabase::CheckIntegrity() {
-    Statement check(_connection.get(), "PRAGMA quick_check(1)");
-    std::string problem;
-    try {
-        problem = check.Step() ? check.Text(0) : "it gave no answer";
-    } catch (const Error& failed) {
-        if (!failed.damaged) throw;
-        problem = failed.what();
-    }
-    if (problem == "ok") return;
-    Error error("it failed its integrity check: " + FirstProblem(problem), true);
-    ReadWhatCanBe(error);
-    throw error;
-}
-
-/// A header whose write version is past SQLite's would have every save refused, while the rows read well.
-void PrefsDatabase::CheckWritable(const std::filesystem::path& file) {
-    constexpr std::size_t kWriteVersion = 18;
-    if (sqlite3_db_readonly(_connection.get(), "main") != 1) return;
-    std::array<char, kWriteVersion + 1> header{};
-    std::ifstream input(file, std::ios::binary);
-    if (!input.read(header.data(), header.size()) || static_cast<unsigned char>(header[kWriteVersion]) <= 2)
-        return;
-    Error error(fmt::format("its header says that it cannot be written (write version {})",
-                            static_cast<unsigned char>(header[kWriteVersion])),
-                true);
-    ReadWhatCanBe(error);
-    throw error;
-}
-
-/// Saving into a table of another shape fails, or is lost at the next start. Older versions of SQLite know
-/// the schema only as `sqlite_master`.
-void PrefsDatabase::CheckShape() {
-    // A trigger, say, could change rows behind the saving's back: nothing but the table and its own key.
-    Statement others(
-        _connection.get(),
-        "SELECT count(*) FROM sqlite_master WHERE NOT (type = 'table' AND name = 'prefs' COLLATE "
-        "NOCASE OR type = 'index' AND tbl_name = 'prefs' COLLATE NOCASE AND sql IS NULL)");
-    const bool alone = others.Step() && others.Text(0) == "0";
-    Statement kind(_connection.get(), "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE");
-    const bool found = kind.Step();
-    if (!found && alone) return;  // It is made afresh.
-    // Each column's name, declared type and place in the primary key: as the table is made above.
-    Statement columns(
-        _connection.get(),
-        "SELECT group_concat(name || ':' || type || ':' || pk) FROM pragma_table_xinfo('prefs')");
-    // Replacing the row of one key must not remove those of others.
-    Statement otherKeys(
-        _connection.get(),
-        "SELECT count(*) FROM pragma_index_list('prefs') WHERE \"unique\" AND origin != 'pk'");
-    const bool same = alone && found && kind.Text(0) == "table" && columns.Step() &&
-                      columns.Text(0) == "key:TEXT:1,value::0" && otherKeys.Step() &&
-                      otherKeys.Text(0) == "0";
-    if (same) return;
-    Error error("its prefs table has another shape", true);
-    ReadWhatCanBe(error);
-    throw error;
-}
-
-/// Each row whose key is a text and whose value reads, so that the player goes on in a store of our shape.
-/// The rows past a part that does not read are read from the other end. Of the rows of one key, the one
-/// written last counts, where a rowid tells that, and otherwise the one read last.
-void PrefsDatabase::ReadWhatCanBe(Error& error) {
-    bool ordered = true;
-    const auto select = [&](bool backwards) {
-        const char* order = backwards ? " DESC" : "";
-        if (ordered) {
-            try {
-                return std::make_unique<Statement>(
-                    _connection.get(),
-                    fmt::format("SELECT key, value FROM prefs ORDER BY rowid{}", order).c_str());
-            } catch (const Error&) {
-                ordered = false;  // A view has no rowid, nor had our own table once.
-            }
-        }
-        return std::make_unique<Statement>(
-            _connection.get(),
-            fmt::format("SELECT key, value FROM prefs{}", backwards ? " ORDER BY key DESC" : "").c_str());
-    };
-    Keys readBackwards;
-    const auto read = [&](Statement& rows, bool backwards) {
-        while (rows.Step()) {
-            if (rows.Type(0) != SQLITE_TEXT) {
-                error.unreadable.push_back(rows.Type(0) == SQLITE_NULL
-                                               ? "a row without a key"
-                                               : "a key that is no text: " + rows.Text(0));
-                continue;
-            }
-            std::string key = rows.Text(0);
-            Prefs::Value value = rows.ExactValue(1);
-            const auto found = error.readable.find(key);
-            if (found == error.readable.end()) {
-                if (backwards) readBackwards.insert(key);
-                error.readable.emplace(std::move(key), std::move(value));
-                continue;
-            }
-            // Backwards, the first row read of a key is its last.
-            if (!backwards || !readBackwards.contains(key)) std::swap(found->second, value);
-            if (backwards) readBackwards.insert(key);
-            error.unreadable.push_back(
-                fmt::format("an earlier value of {}, {}, as the one {} last is kept: {}", key,
-                            ShownValue(value), ordered ? "written" : "read", ShownValue(found->second)));
-        }
-    };
-    try {
-        read(*select(false), false);
-        return;
-    } catch (const Error& failed) {
-        error.unreadable.push_back(fmt::format("the rows that do not read: {}", failed.what()));
-    }
-    try {
-        read(*select(true), true);
-    } catch (const Error&) {
-        // The same damage, met from the other end.
     }
 }
 

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 #include "engine/platform/prefs.h"
+#include "engine/platform/prefs_parts.h"
 
 struct sqlite3;
 
@@ -32,6 +35,8 @@ public:
         bool damaged;
         /// Another process holds the store, so that a later attempt may work.
         bool locked = false;
+        /// SQLite's extended result code, where SQLite gave one.
+        int code = 0;
         /// From a store of another shape: the rows that read well, to go on with.
         Values readable;
         /// And why the others could not be read.
@@ -46,30 +51,41 @@ public:
     ~PrefsDatabase();
 
     Values Load();
-    /// In one transaction, stores each of the `changed` keys, or removes it when `values` lacks it.
+    /// In one transaction, stores each of the `changed` keys, or removes it when `values` lacks it. Only the
+    /// parts of a long text that changed are written.
     void Save(const Values& values, const Keys& changed);
 
     /// Renames the file together with the companions that SQLite keeps beside it, and returns the new name.
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 
 private:
-    class Statement;
-    class Checkpoints;
-    struct WithoutJournal {};
+    class Copier;
+    /// A forked process must not close its parent's connection, which would fold the parent's journal into
+    /// the store and delete it under the parent.
+    struct Closer {
+        pid_t owner;
+        void operator()(sqlite3* connection) const;
+    };
+    /// A long text as the store holds it.
+    struct Long {
+        std::string text;
+        std::vector<PrefsParts::Part> parts;
+    };
 
-    PrefsDatabase(const std::filesystem::path& file, WithoutJournal);
+    void Open(const std::string& address, bool exclusive, bool waitForLock);
+    void OpenReadWrite(const std::filesystem::path& file, bool waitForLock);
+    void OpenReadOnly(const std::filesystem::path& file);
+    void Carry();
+    void SaveLong(const std::string& key, const std::string& text, std::map<std::string, Long>& done);
 
-    void Execute(const char* sql);
-    void CheckContent(const std::filesystem::path& file);
-    void CheckIntegrity();
-    void CheckShape();
-    void CheckWritable(const std::filesystem::path& file);
-    void Upgrade();
-    void ReadWhatCanBe(Error& error);
-
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::unique_ptr<sqlite3, Closer> _connection;
     /// Stopped before the connection closes.
-    std::unique_ptr<Checkpoints> _checkpoints;
+    std::unique_ptr<Copier> _copier;
+    /// False in a store of an earlier form that could not be carried over, which keeps every value whole.
+    bool _inParts = false;
+    std::map<std::string, Long, std::less<>> _longs;
+    /// A copy of the store made to read it, removed with the connection.
+    std::filesystem::path _privateCopy;
 };
 
 }  // namespace glimmora

@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <map>
+#include <ostream>
 #include <tuple>
 
 #include <fmt/core.h>
@@ -14,6 +18,8 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/prefs_database.h"
+#include "engine/platform/prefs_sql.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
 
@@ -110,60 +116,156 @@ TEST_F(Storage, PrefsKeepTheirValuesAndTypesOverARestart) {
     EXPECT_EQ(Prefs::Get("digits"), Prefs::Value("12"));
 }
 
-/// An earlier version kept the rows in the tree of their keys, on small pages. Such a store keeps every row
-/// and its type, and is copied into the present form, or used as it is while the disk is full.
-TEST_F(Storage, AStoreOfTheEarlierFormKeepsEveryRowAndTakesThePresentForm) {
+/// How a store holds its rows: with rowids or in the tree of their keys, on pages of what size, and whether
+/// its long texts are in parts.
+struct Form {
+    bool withRowids = false;
+    int pageBytes = 0;
+    bool inParts = false;
+
+    bool operator==(const Form&) const = default;
+};
+
+Form FormOf(const fs::path& file) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    const auto prepares = [&](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        const bool prepared = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK;
+        sqlite3_finalize(statement);
+        return prepared;
+    };
+    Form form{prepares("SELECT rowid FROM prefs"), 0, prepares("SELECT part FROM prefs_parts")};
+    sqlite3_stmt* page = nullptr;
+    sqlite3_prepare_v2(database, "PRAGMA page_size", -1, &page, nullptr);
+    sqlite3_step(page);
+    form.pageBytes = sqlite3_column_int(page, 0);
+    sqlite3_finalize(page);
+    sqlite3_close(database);
+    return form;
+}
+
+void PrintTo(const Form& form, std::ostream* out) {
+    *out << (form.withRowids ? "rowids" : "keyed") << ", " << form.pageBytes << " bytes a page"
+         << (form.inParts ? ", in parts" : "");
+}
+
+/// Earlier versions kept the rows in the tree of their keys on small pages, or every value whole on pages of
+/// 64 KB. Such a store keeps every row and its type, and is carried into the present form, or used as it is
+/// while the disk is full.
+TEST_F(Storage, AStoreOfAnEarlierFormKeepsEveryRowAndTakesThePresentForm) {
     const std::string record(300'000, 'r');
-    for (const bool diskFull : {false, true}) {
-        SCOPED_TRACE(diskFull ? "disk full" : "room on the disk");
-        const fs::path here = data / (diskFull ? "full" : "free");
-        fs::create_directories(here);
-        Execute(
-            here / "prefs.db",
-            fmt::format("PRAGMA page_size = 4096; PRAGMA journal_mode = WAL; CREATE TABLE prefs (key TEXT "
-                        "PRIMARY KEY NOT NULL, value) WITHOUT ROWID; INSERT INTO prefs VALUES ('int', -7), "
-                        "('real', 2.5), ('digits', '12'), ('record', '{}')",
-                        record));
-        const auto form = [&] {
-            sqlite3* database = nullptr;
-            EXPECT_EQ(sqlite3_open((here / "prefs.db").c_str(), &database), SQLITE_OK);
-            sqlite3_stmt* rowids = nullptr;
-            const bool withRowids =
-                sqlite3_prepare_v2(database, "SELECT rowid FROM prefs", -1, &rowids, nullptr) == SQLITE_OK;
-            sqlite3_finalize(rowids);
-            sqlite3_stmt* page = nullptr;
-            sqlite3_prepare_v2(database, "PRAGMA page_size", -1, &page, nullptr);
-            sqlite3_step(page);
-            const int pageBytes = sqlite3_column_int(page, 0);
-            sqlite3_finalize(page);
-            sqlite3_close(database);
-            return std::pair(withRowids, pageBytes);
-        };
-        {
-            std::optional<FullDisk> full;
-            if (diskFull) full.emplace();
-            TestEngine engine(here);
-            EXPECT_EQ(Prefs::Get("int"), Prefs::Value(-7));
-            EXPECT_EQ(Prefs::Get("real"), Prefs::Value(2.5f));
-            EXPECT_EQ(Prefs::Get("digits"), Prefs::Value("12"));
-            EXPECT_EQ(Prefs::GetString("record"), record);
-            Prefs::SetInt("int", 8);
-            engine.RunSeconds(3);
-            full.reset();
-            engine.RunSeconds(3);
-            EXPECT_TRUE(Prefs::IsSaving());
+    const Form present{true, 4096, true};
+    std::size_t kept = 0;
+    const std::pair<const char*, const char*> forms[] = {
+        {"keyed",
+         "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY "
+         "NOT NULL, value) WITHOUT ROWID"},
+        {"whole values on large pages",
+         "PRAGMA page_size = 65536; PRAGMA journal_mode = WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT "
+         "NULL, value)"},
+    };
+    for (const auto& [name, schema] : forms) {
+        for (const bool diskFull : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, diskFull ? "disk full" : "room on the disk"));
+            const fs::path here = data / name / (diskFull ? "full" : "free");
+            fs::create_directories(here);
+            Execute(here / "prefs.db", fmt::format("{}; INSERT INTO prefs VALUES ('int', -7), ('real', 2.5), "
+                                                   "('digits', '12'), ('record', '{}')",
+                                                   schema, record));
+            const Form earlier = FormOf(here / "prefs.db");
+            {
+                std::optional<FullDisk> full;
+                if (diskFull) full.emplace();
+                TestEngine engine(here);
+                EXPECT_EQ(Prefs::Get("int"), Prefs::Value(-7));
+                EXPECT_EQ(Prefs::Get("real"), Prefs::Value(2.5f));
+                EXPECT_EQ(Prefs::Get("digits"), Prefs::Value("12"));
+                EXPECT_EQ(Prefs::GetString("record"), record);
+                Prefs::SetInt("int", 8);
+                Prefs::SetString("record", record + "s");
+                engine.RunSeconds(3);
+                full.reset();
+                engine.RunSeconds(3);
+                EXPECT_TRUE(Prefs::IsSaving());
+            }
+            EXPECT_EQ(FormOf(here / "prefs.db"), diskFull ? earlier : present);
+            kept += diskFull ? 1 : 0;
+            EXPECT_EQ(log.Lines("keep the form of an earlier version").size(), kept);
+            {
+                const TestEngine engine(here);
+                EXPECT_EQ(Prefs::Get("int"), Prefs::Value(8));
+                EXPECT_EQ(Prefs::GetString("record"), record + "s");
+                EXPECT_EQ(Prefs::Get("digits"), Prefs::Value("12"));
+            }
+            EXPECT_EQ(FormOf(here / "prefs.db"), present);
         }
-        // The game holds the store while it runs.
-        EXPECT_EQ(form(), diskFull ? std::pair(false, 4096) : std::pair(true, 65536));
-        EXPECT_EQ(log.Has("keep the form of an earlier version"), diskFull);
-        {
-            const TestEngine engine(here);
-            EXPECT_EQ(Prefs::Get("int"), Prefs::Value(8));
-            EXPECT_EQ(Prefs::GetString("record"), record);
-            EXPECT_EQ(Prefs::Get("digits"), Prefs::Value("12"));
-        }
-        EXPECT_EQ(form(), std::pair(true, 65536));
     }
+}
+
+/// A long text is kept in parts, of which a save writes those that changed. Whatever was done to it, it reads
+/// back byte for byte, also where it becomes short, or another type, or goes.
+TEST_F(Storage, LongTextsReadBackByteForByteAfterEveryChange) {
+    std::string text;
+    for (int level = 0; level < 4000; ++level) text += fmt::format("\"{}\":\"é\0ü{}\",", level, level % 9);
+    std::vector<std::pair<std::string, std::optional<Prefs::Value>>> steps = {
+        {"written", text},
+        {"a value changed in the middle", std::string(text).replace(text.size() / 2, 3, "xyz")},
+        {"bytes put at the start", "\xC3" + text},
+        {"bytes taken from the end", text.substr(0, text.size() - 7000)},
+        {"short", std::string("short")},
+        {"long again", text},
+        {"a number", 17},
+        {"long once more", text + text},
+        {"gone", std::nullopt},
+        {"back", text},
+    };
+    for (const auto& [name, value] : steps) {
+        SCOPED_TRACE(name);
+        {
+            TestEngine engine(data);
+            if (value) {
+                std::visit(
+                    [&](const auto& held) {
+                        using T = std::decay_t<decltype(held)>;
+                        if constexpr (std::is_same_v<T, int>) Prefs::SetInt("record", held);
+                        if constexpr (std::is_same_v<T, float>) Prefs::SetFloat("record", held);
+                        if constexpr (std::is_same_v<T, std::string>) Prefs::SetString("record", held);
+                    },
+                    *value);
+            } else {
+                Prefs::Delete("record");
+            }
+            Prefs::SetString("after", "kept");
+            engine.RunFrames();
+        }
+        const TestEngine engine(data);
+        EXPECT_EQ(Prefs::Get("record"), value);
+        EXPECT_EQ(Prefs::Get("after"), Prefs::Value("kept"));
+    }
+    EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
+}
+
+/// A child forked from the game, as to run another program, ends without closing the store that it shares
+/// with its parent: a close would fold the parent's journal into the store and delete it, and the commits
+/// that the parent made after it would go with a kill.
+TEST_F(Storage, AForkedChildLeavesItsParentsStoreAlone) {
+    constexpr int kCommits = 40;
+    InOwnProcessUntilKilled([&] {
+        TestEngine engine(data);
+        Prefs::SetInt("coins", 0);
+        engine.RunFrames();
+        const pid_t child = fork();
+        if (child == 0) std::exit(EXIT_SUCCESS);
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        for (int coins = 1; coins <= kCommits; ++coins) {
+            Prefs::SetInt("coins", coins);
+            engine.RunFrames();
+        }
+    });
+    const TestEngine engine(data);
+    EXPECT_EQ(Prefs::GetInt("coins"), kCommits);
 }
 
 /// A value of another type is taken where it is exactly the one asked for, and said once where it is not.
@@ -378,6 +480,169 @@ TEST_F(Storage, DamageThatReadsThroughKeepsThePlayerAndSavesAgain) {
         EXPECT_EQ(Prefs::GetString("playerdata"), kPlayer);
         EXPECT_EQ(Prefs::GetInt("coins"), 3);
     }
+}
+
+/// What SQLite reads of a damaged store, each key on its own: the key's value, or nothing.
+std::map<std::string, std::optional<Prefs::Value>> ReadEachKey(const fs::path& file,
+                                                               const std::vector<std::string>& keys) {
+    std::map<std::string, std::optional<Prefs::Value>> read;
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    // As for a file cut short, whose header counts pages that are not there.
+    sqlite3_exec(database, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    for (const std::string& key : keys) {
+        std::optional<Prefs::Value> value;
+        for (const char* sql : {"SELECT value FROM prefs WHERE key = ?",
+                                "SELECT part FROM prefs_parts WHERE key = ? ORDER BY place"}) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) continue;
+            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_STATIC);
+            std::string parts;
+            int result = 0;
+            bool any = false;
+            while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+                any = true;
+                if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
+                    value = static_cast<int>(
+                        std::clamp<std::int64_t>(sqlite3_column_int64(statement, 0), INT_MIN, INT_MAX));
+                } else {
+                    parts.append(static_cast<const char*>(sqlite3_column_blob(statement, 0)),
+                                 sqlite3_column_bytes(statement, 0));
+                }
+            }
+            if (result != SQLITE_DONE)
+                value.reset();
+            else if (any && !value)
+                value = parts;
+            sqlite3_finalize(statement);
+            if (value || result != SQLITE_DONE) break;
+        }
+        read[key] = value;
+    }
+    sqlite3_close(database);
+    return read;
+}
+
+/// A damaged store of our own form goes on with every key that SQLite still reads, each as an undamaged
+/// store reads it, and names each that it does not.
+TEST_F(Storage, DamageKeepsEveryKeyThatStillReadsAndNamesTheOthers) {
+    const std::string kPlayer = R"({"level":17,"coins":777})";
+    std::vector<std::string> keys = {"playerdata", "wide"};
+    std::map<std::string, Prefs::Value> stored = {{"playerdata", kPlayer}, {"wide", INT_MAX}};
+    for (int row = 0; row < 300; ++row) {
+        keys.push_back(fmt::format("filler{:03}", row));
+        stored[keys.back()] = fmt::format("{:0>200}", row);
+    }
+    for (const char* record : {"levelprogression", "bonusesperlevel"}) {
+        std::string text;
+        for (int level = 0; level < 20'000; ++level) text += fmt::format("{},", level * 7 % 1000);
+        keys.push_back(record);
+        stored[record] = text;
+    }
+    struct Case {
+        const char* name;
+        std::function<void(std::string&)> damage;
+        /// Whether every key reads, or only those that SQLite reads of the damaged file.
+        bool whole;
+    };
+    const Case cases[] = {
+        {"cut short in its middle", [](std::string& bytes) { bytes.resize(bytes.size() / 2 / 4096 * 4096); },
+         false},
+        {"page size in the header", [](std::string& bytes) { bytes[16] = 0x20; }, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const fs::path here = data / test.name;
+        {
+            // The records last, so that they lie at the end of the file.
+            TestEngine engine(here);
+            for (const std::string& key : keys) {
+                if (key.ends_with("perlevel") || key.ends_with("progression")) engine.RunFrames();
+                if (key != "wide") Prefs::SetString(key, std::get<std::string>(stored.at(key)));
+            }
+        }
+        Execute(here / "prefs.db", "INSERT INTO prefs VALUES ('wide', 1099511627776)");
+        std::string bytes = *Files::Read(here / "prefs.db");
+        test.damage(bytes);
+        Files::Replace(here / "prefs.db", bytes);
+        const auto readable = ReadEachKey(here / "prefs.db", keys);
+        if (!test.whole) {
+            ASSERT_TRUE(readable.at("playerdata")) << "The cut should leave the player";
+            ASSERT_FALSE(readable.at("bonusesperlevel")) << "The cut should take a record";
+        }
+        const auto named = [&](const std::string& key) {
+            return log.Lines(fmt::format("Not carried into the fresh store: the value of {},", key)).size();
+        };
+        std::map<std::string, std::size_t> namedBefore;
+        for (const std::string& key : keys) namedBefore[key] = named(key);
+        const TestEngine engine(here);
+        for (const std::string& key : keys) {
+            SCOPED_TRACE(key);
+            const bool reads = test.whole || readable.at(key).has_value();
+            EXPECT_EQ(Prefs::Get(key), reads ? std::optional(stored.at(key)) : std::nullopt);
+            EXPECT_EQ(named(key) - namedBefore[key], reads ? 0u : 1u);
+        }
+        EXPECT_TRUE(Prefs::IsSaving());
+    }
+}
+
+/// A kill in the middle of the carry leaves its rollback journal, which a start without write access applies
+/// to a copy of its own: the store beside it holds half of the carry.
+TEST_F(Storage, AReadOnlyStartAfterAKillInTheCarryReadsThePlayer) {
+    fs::create_directories(data);
+    Execute(
+        data / "prefs.db",
+        fmt::format("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; INSERT INTO "
+                    "prefs VALUES ('coins', 7), ('record', '{}')",
+                    std::string(200'000, 'r')));
+    const pid_t carrier = fork();
+    if (carrier == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open((data / "prefs.db").c_str(), &database);
+        // Few pages in memory, so that the carry writes the store before it commits.
+        sqlite3_exec(
+            database,
+            "PRAGMA cache_size = 2; BEGIN IMMEDIATE; UPDATE prefs SET value = 99 WHERE key = 'coins'; "
+            "CREATE TABLE prefs_carried (key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs_carried "
+            "SELECT * FROM prefs; DROP TABLE prefs",
+            nullptr, nullptr, nullptr);
+        std::_Exit(EXIT_SUCCESS);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(carrier, &status, 0), carrier);
+    ASSERT_GT(fs::file_size(data / "prefs.db-journal"), 0u);
+    ExpectCoinsWithoutWriteAccess(7);
+    EXPECT_TRUE(fs::exists(data / "prefs.db-journal"));
+}
+
+/// A failure is told by its own result, not by the connection's last message, which another call may have
+/// left.
+TEST_F(Storage, AFailureIsToldByItsOwnResult) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &database), SQLITE_OK);
+    sqlite3_extended_result_codes(database, 1);
+    EXPECT_NE(sqlite3_exec(database, "SELECT * FROM missing", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::pair<int, const char*> cases[] = {
+        {SQLITE_FULL, "database or disk is full"},
+        {SQLITE_BUSY, "database is locked"},
+        {SQLITE_IOERR_FSYNC, "disk I/O error"},
+    };
+    for (const auto& [result, message] : cases) {
+        try {
+            PrefsSql::Check(database, result);
+            ADD_FAILURE() << message;
+        } catch (const PrefsDatabase::Error& error) {
+            EXPECT_STREQ(error.what(), message);
+            EXPECT_EQ(error.locked, result == SQLITE_BUSY);
+            EXPECT_FALSE(error.damaged);
+        }
+    }
+    try {
+        PrefsSql::Execute(database, "SELECT * FROM missing");
+    } catch (const PrefsDatabase::Error& error) {
+        EXPECT_STREQ(error.what(), "no such table: missing");
+    }
+    sqlite3_close(database);
 }
 
 /// Opening a pipe would wait for a writer for ever, whichever of the store's files it stands in for, and
