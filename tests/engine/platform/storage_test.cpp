@@ -251,7 +251,7 @@ TEST_F(Storage, LongTextsReadBackByteForByteAfterEveryChange) {
 /// that the parent made after it would go with a kill.
 TEST_F(Storage, AForkedChildLeavesItsParentsStoreAlone) {
     constexpr int kCommits = 40;
-    InOwnProcessUntilKilled([&] {
+    InOwnProcess([&] {
         TestEngine engine(data);
         Prefs::SetInt("coins", 0);
         engine.RunFrames();
@@ -263,6 +263,8 @@ TEST_F(Storage, AForkedChildLeavesItsParentsStoreAlone) {
             Prefs::SetInt("coins", coins);
             engine.RunFrames();
         }
+        // Killed before the store closes, which would fold the journal in.
+        std::_Exit(EXIT_SUCCESS);
     });
     const TestEngine engine(data);
     EXPECT_EQ(Prefs::GetInt("coins"), kCommits);
