@@ -89,7 +89,7 @@ void Save() {
     if (store.heldFile) OpenAgain();
     if (!store.database || (store.changed.empty() && !store.retryAt)) return;
     try {
-        store.database->Save(store.values, store.changed);
+        if (!store.database->Save(store.values, store.changed)) return;
         store.changed.clear();
         if (store.retryAt) Log::Warning("Progress is being saved again.");
         store.retryAt.reset();
@@ -274,6 +274,11 @@ void Commit() {
 
 void Close() {
     Save();
+    // A save put off for the journal's copy is not put off again.
+    if (store.database && !store.changed.empty()) {
+        store.database->WaitForCopy();
+        Save();
+    }
     store = {};
 }
 

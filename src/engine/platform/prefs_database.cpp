@@ -1,6 +1,7 @@
 #include "engine/platform/prefs_database.h"
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -32,6 +33,10 @@ constexpr int kLockWaitMilliseconds = 3000;
 constexpr int kPageBytes = 4096;
 /// The journal is copied into the store once it holds this much, and cut back to this after a copy.
 constexpr int kJournalPages = 256;
+/// Past this, the copy makes the commits wait their turn until the journal starts again.
+constexpr int kJournalMostPages = 512;
+/// And past this, saves wait for the next frame until it has, so that no pace of commits grows it further.
+constexpr int kJournalCapPages = 1024;
 constexpr int kJournalLimitBytes = 2 * 1024 * 1024;
 
 std::filesystem::path CompanionOf(std::filesystem::path file, std::string_view suffix) {
@@ -127,6 +132,21 @@ public:
     Copier(const Copier&) = delete;
     Copier& operator=(const Copier&) = delete;
 
+    /// While the copy holds the store to start the journal again, or the journal is as long as it may get:
+    /// a save now would have to wait.
+    bool Holds() {
+        if (_restarting) return true;
+        if (_pages < kJournalCapPages) return false;
+        Begin();
+        return true;
+    }
+
+    /// Until no copy runs.
+    void Wait() {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [&] { return !_running; });
+    }
+
     ~Copier() {
         // A forked process has no thread to wait for, and must leave the parent's hook be.
         if (getpid() != _connection.get_deleter().owner) return;
@@ -144,7 +164,9 @@ private:
     }
 
     static int AfterCommit(void* self, sqlite3* /*connection*/, const char* /*schema*/, int pages) {
-        if (pages >= kJournalPages) static_cast<Copier*>(self)->Begin();
+        auto* copier = static_cast<Copier*>(self);
+        copier->_pages = pages;
+        if (pages >= kJournalPages) copier->Begin();
         return SQLITE_OK;
     }
 
@@ -160,9 +182,29 @@ private:
     }
 
     void Run() {
-        // What is not copied now stays in the journal, and a later commit starts another copy. Once it is
-        // all copied, the next commit writes the journal from its start again.
-        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // What is not copied now stays in the journal, and a later commit starts another copy. Once it is all
+        // copied, the next commit writes the journal from its start again: the copy goes on until it has
+        // caught up with the commits made meanwhile.
+        constexpr int kRounds = 16;
+        int pages = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            int copied = 0;
+            if (sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages,
+                                          &copied) != SQLITE_OK ||
+                copied >= pages)
+                break;
+        }
+        // Commits that come quicker than the copy would keep the journal from starting again, and grow it for
+        // ever. For the moment that the last of it is copied, the saves wait for the next frame.
+        if (pages >= kJournalMostPages) {
+            _restarting = true;
+            sqlite3_busy_timeout(_connection.get(), kLockWaitMilliseconds);
+            if (sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr,
+                                          nullptr) == SQLITE_OK)
+                _pages = 0;
+            sqlite3_busy_timeout(_connection.get(), 0);
+            _restarting = false;
+        }
         const std::lock_guard lock(_mutex);
         _running = false;
         _idle.notify_all();
@@ -173,6 +215,9 @@ private:
     std::mutex _mutex;
     std::condition_variable _idle;
     bool _running = false;
+    std::atomic<bool> _restarting = false;
+    /// In the journal after the last commit.
+    std::atomic<int> _pages = 0;
 };
 
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access, bool waitForLock)
@@ -276,6 +321,7 @@ PrefsDatabase::PrefsDatabase(PrefsDatabase&& other) noexcept
     : _connection(std::move(other._connection)),
       _copier(std::move(other._copier)),
       _inParts(other._inParts),
+      _closing(other._closing),
       _longs(std::move(other._longs)),
       _privateCopy(std::exchange(other._privateCopy, {})) {}
 
@@ -285,6 +331,7 @@ PrefsDatabase& PrefsDatabase::operator=(PrefsDatabase&& other) noexcept {
     _connection = std::move(other._connection);
     _copier = std::move(other._copier);
     _inParts = other._inParts;
+    _closing = other._closing;
     _longs = std::move(other._longs);
     PrefsSalvage::RemovePrivateCopy(std::exchange(_privateCopy, std::exchange(other._privateCopy, {})));
     return *this;
@@ -325,8 +372,13 @@ PrefsDatabase::Values PrefsDatabase::Load() {
     return values;
 }
 
-void PrefsDatabase::Save(const Values& values, const Keys& changed) {
-    PrefsSql::Execute(_connection.get(), "BEGIN IMMEDIATE");
+bool PrefsDatabase::Save(const Values& values, const Keys& changed) {
+    if (_copier && !_closing && _copier->Holds()) return false;
+    if (const int result = sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        result != SQLITE_OK) {
+        if ((result & 0xFF) == SQLITE_BUSY && _copier && _copier->Holds()) return false;
+        PrefsSql::Check(_connection.get(), result);
+    }
     // Taken once the commit has stored them.
     std::map<std::string, Long> stored;
     Keys dropped;
@@ -361,6 +413,7 @@ void PrefsDatabase::Save(const Values& values, const Keys& changed) {
     }
     for (const std::string& key : dropped) _longs.erase(key);
     for (auto& [key, held] : stored) _longs.insert_or_assign(key, std::move(held));
+    return true;
 }
 
 void PrefsDatabase::SaveLong(const std::string& key, const std::string& text,
@@ -388,6 +441,11 @@ void PrefsDatabase::SaveLong(const std::string& key, const std::string& text,
         }
     }
     done.insert_or_assign(key, Long{text, std::move(change.parts)});
+}
+
+void PrefsDatabase::WaitForCopy() {
+    if (_copier) _copier->Wait();
+    _closing = true;
 }
 
 std::filesystem::path PrefsDatabase::SetAside(const std::filesystem::path& file) {

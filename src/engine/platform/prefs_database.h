@@ -52,8 +52,12 @@ public:
 
     Values Load();
     /// In one transaction, stores each of the `changed` keys, or removes it when `values` lacks it. Only the
-    /// parts of a long text that changed are written.
-    void Save(const Values& values, const Keys& changed);
+    /// parts of a long text that changed are written. False, with nothing written, for the moment that the
+    /// store's own copy of its journal holds it: the next frame saves.
+    bool Save(const Values& values, const Keys& changed);
+
+    /// Until the journal's copy has ended, after which no save is put off: for the last save of a run.
+    void WaitForCopy();
 
     /// Renames the file together with the companions that SQLite keeps beside it, and returns the new name.
     static std::filesystem::path SetAside(const std::filesystem::path& file);
@@ -83,6 +87,8 @@ private:
     std::unique_ptr<Copier> _copier;
     /// False in a store of an earlier form that could not be carried over, which keeps every value whole.
     bool _inParts = false;
+    /// After `WaitForCopy`.
+    bool _closing = false;
     std::map<std::string, Long, std::less<>> _longs;
     /// A copy of the store made to read it, removed with the connection.
     std::filesystem::path _privateCopy;

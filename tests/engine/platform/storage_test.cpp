@@ -246,6 +246,33 @@ TEST_F(Storage, LongTextsReadBackByteForByteAfterEveryChange) {
     EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
 }
 
+/// However quick the saves, the journal stays a few MB: a save that would grow it past its bound waits for
+/// the next frame, while its copy catches up. Nothing is lost by it.
+TEST_F(Storage, TheJournalStaysSmallHoweverQuickTheSaves) {
+    constexpr std::uintmax_t kMostJournalBytes = 4'300'000;
+    std::string record;
+    for (int level = 0; level < 60'000; ++level) record += fmt::format("\"{}\":{},", level, level % 7);
+    std::uintmax_t largest = 0;
+    {
+        TestEngine engine(data);
+        for (int save = 0; save < 3000; ++save) {
+            record.replace(record.size() - 20, 3, fmt::format("{:03}", save % 1000));
+            record.replace(5000 + save % 7 * 10, 1, std::to_string(save % 10));
+            Prefs::SetString("levelprogression", record);
+            Prefs::SetInt("coins", save);
+            engine.RunFrames();
+            std::error_code unknown;
+            largest = std::max(largest, fs::file_size(data / "prefs.db-wal", unknown));
+        }
+    }
+    EXPECT_LE(largest, kMostJournalBytes);
+    EXPECT_GT(largest, 0u);
+    const TestEngine engine(data);
+    EXPECT_EQ(Prefs::GetString("levelprogression"), record);
+    EXPECT_EQ(Prefs::GetInt("coins"), 2999);
+    EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
+}
+
 /// A child forked from the game, as to run another program, ends without closing the store that it shares
 /// with its parent: a close would fold the parent's journal into the store and delete it, and the commits
 /// that the parent made after it would go with a kill.
