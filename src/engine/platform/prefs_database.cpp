@@ -132,10 +132,11 @@ public:
     Copier(const Copier&) = delete;
     Copier& operator=(const Copier&) = delete;
 
-    /// While the copy holds the store to start the journal again, or the journal is as long as it may get:
-    /// a save now would have to wait.
-    bool Holds() {
-        if (_restarting) return true;
+    /// While the copy holds the store to start the journal again.
+    bool Restarting() const { return _restarting; }
+
+    /// The journal is as long as it may get, and starts again with the copy that this starts.
+    bool Full() {
         if (_pages < kJournalCapPages) return false;
         Begin();
         return true;
@@ -373,12 +374,17 @@ PrefsDatabase::Values PrefsDatabase::Load() {
 }
 
 bool PrefsDatabase::Save(const Values& values, const Keys& changed) {
-    if (_copier && !_closing && _copier->Holds()) return false;
-    if (const int result = sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        result != SQLITE_OK) {
-        if ((result & 0xFF) == SQLITE_BUSY && _copier && _copier->Holds()) return false;
-        PrefsSql::Check(_connection.get(), result);
+    // Only saves quicker than any play, as of a test, get here.
+    if (_copier && !_closing && _copier->Full()) return false;
+    int result = sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if ((result & 0xFF) == SQLITE_BUSY && _copier && _copier->Restarting()) {
+        // The copy that starts the journal again has the last few pages to copy, after commits that came
+        // quicker than it for long.
+        sqlite3_busy_timeout(_connection.get(), kLockWaitMilliseconds);
+        result = sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(_connection.get(), 0);
     }
+    PrefsSql::Check(_connection.get(), result);
     // Taken once the commit has stored them.
     std::map<std::string, Long> stored;
     Keys dropped;

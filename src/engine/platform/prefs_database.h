@@ -52,8 +52,8 @@ public:
 
     Values Load();
     /// In one transaction, stores each of the `changed` keys, or removes it when `values` lacks it. Only the
-    /// parts of a long text that changed are written. False, with nothing written, for the moment that the
-    /// store's own copy of its journal holds it: the next frame saves.
+    /// parts of a long text that changed are written. False, with nothing written, while the journal is as
+    /// long as it may get, which only saves quicker than any play reach: the next frame saves.
     bool Save(const Values& values, const Keys& changed);
 
     /// Until the journal's copy has ended, after which no save is put off: for the last save of a run.
