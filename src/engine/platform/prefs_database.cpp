@@ -365,8 +365,8 @@ PrefsDatabase::Values PrefsDatabase::Load() {
             currentKey = &at->first;
         }
         const std::string_view bytes = parts.Bytes(3);
-        current->parts.push_back({parts.Integer(0), parts.Integer(2), PrefsParts::Hash(bytes),
-                                  static_cast<std::uint32_t>(bytes.size())});
+        current->parts.push_back(
+            {parts.Integer(0), parts.Integer(2), static_cast<std::uint32_t>(bytes.size())});
         current->text += bytes;
     }
     for (const auto& [key, held] : _longs) values.insert_or_assign(key, held.text);

@@ -2,55 +2,43 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
 
 namespace glimmora::PrefsParts {
 namespace {
 
-constexpr std::size_t kMinBytes = 1024;
+/// A part written afresh.
+constexpr std::size_t kBytes = 3072;
 /// With the key and the place, a part still fits in a page of 4 KB, which then needs no overflow page.
 constexpr std::size_t kMaxBytes = 3840;
-/// A cut ends where the hash's top ten bits are zero: one byte in 1024, so that parts are about 2 KB long.
-constexpr std::uint64_t kCutMask = ~std::uint64_t{0} << 54;
-/// The rolling hash forgets a byte after 64 more.
-constexpr std::size_t kWindow = 64;
+/// An old part is looked for in the new text by the hash of its first bytes.
+constexpr std::size_t kWindow = 32;
+constexpr std::uint64_t kBase = 0x100000001B3;
 
-constexpr std::uint64_t SplitMix(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-    return z ^ (z >> 31);
+constexpr std::uint64_t Power(std::uint64_t base, std::size_t exponent) {
+    std::uint64_t result = 1;
+    for (std::size_t i = 0; i < exponent; ++i) result *= base;
+    return result;
 }
 
-/// A random number for each byte, fixed for ever: the cuts of parts already stored depend on it.
-constexpr std::array<std::uint64_t, 256> kGear = [] {
-    std::array<std::uint64_t, 256> gear{};
-    std::uint64_t state = 0x676C696D6D6F7261;
-    for (std::uint64_t& entry : gear) entry = SplitMix(state);
-    return gear;
-}();
+/// What the byte that leaves the window had added to its hash.
+constexpr std::uint64_t kLeaving = Power(kBase, kWindow - 1);
 
-std::size_t CutLength(std::string_view rest) {
-    if (rest.size() <= kMinBytes) return rest.size();
-    const std::size_t end = std::min(rest.size(), kMaxBytes);
+std::uint64_t WindowHash(const char* bytes) {
     std::uint64_t hash = 0;
-    std::size_t at = kMinBytes - kWindow;
-    for (; at < kMinBytes; ++at) hash = (hash << 1) + kGear[static_cast<unsigned char>(rest[at])];
-    for (; at < end; ++at) {
-        hash = (hash << 1) + kGear[static_cast<unsigned char>(rest[at])];
-        if ((hash & kCutMask) == 0) return at + 1;
-    }
-    return end;
+    for (std::size_t i = 0; i < kWindow; ++i) hash = hash * kBase + static_cast<unsigned char>(bytes[i]);
+    return hash;
 }
 
-constexpr std::uint64_t Mix(std::uint64_t value) {
-    value *= 0xBF58476D1CE4E5B9;
-    return value ^ (value >> 31);
-}
-
-/// Works out the change of one text, part by part.
+/// Works out the change of one text, part by part. The parts of the old text that are still in the new one,
+/// in their order, are kept; what lies between them is new, and takes the rows of the old parts between them.
 class Planner {
 public:
     Planner(const std::vector<Part>& old, std::string_view oldText, std::string_view text)
@@ -71,13 +59,11 @@ public:
                 at += Keep(_next);
                 continue;
             }
-            const std::string_view piece = _text.substr(at, CutLength(_text.substr(at)));
-            at += piece.size();
-            if (const std::optional<std::size_t> same = Find(piece)) {
-                Keep(*same);
-                continue;
-            }
-            _pieces.push_back(piece);
+            auto [found, index] = Near(at);
+            if (!index) std::tie(found, index) = Search(at);
+            Cut(_text.substr(at, found - at));
+            at = found;
+            if (index) at += Keep(*index);
         }
         Settle(_old.size(), std::nullopt);
         if (_renumber) return std::nullopt;
@@ -91,23 +77,77 @@ private:
                std::memcmp(_text.data() + at, _oldText.data() + _offsets[index], bytes) == 0;
     }
 
-    /// The first old part at or after the next one that is `piece`.
-    std::optional<std::size_t> Find(std::string_view piece) {
-        if (_byHash.empty()) {
-            _byHash.reserve(_old.size());
-            for (std::size_t index = 0; index < _old.size(); ++index)
-                _byHash.emplace_back(_old[index].hash, index);
-            std::ranges::sort(_byHash);
+    /// Where one of the next few old parts is found near where it would be if the bytes changed since the
+    /// last part kept were as many as before: the first of them that is, at the place nearest to that. Much
+    /// of a record reads alike, so that a part may be found in more than one place.
+    std::pair<std::size_t, std::optional<std::size_t>> Near(std::size_t at) {
+        constexpr std::size_t kParts = 8;
+        constexpr std::ptrdiff_t kReach = 16 * 1024;
+        const std::ptrdiff_t shift =
+            static_cast<std::ptrdiff_t>(at) - static_cast<std::ptrdiff_t>(_offsets[_next]);
+        for (std::size_t index = _next + 1; index < std::min(_old.size(), _next + 1 + kParts); ++index) {
+            if (_old[index].bytes < kWindow) continue;
+            const std::ptrdiff_t expected = static_cast<std::ptrdiff_t>(_offsets[index]) + shift;
+            const auto from = static_cast<std::size_t>(
+                std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(at), expected - kReach));
+            const std::size_t to = std::min<std::size_t>(
+                _text.size(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, expected + kReach)));
+            if (from + kWindow > to) continue;
+            const std::uint64_t wanted = WindowHash(_oldText.data() + _offsets[index]);
+            std::optional<std::size_t> best;
+            std::uint64_t hash = WindowHash(_text.data() + from);
+            for (std::size_t place = from;; ++place) {
+                const std::ptrdiff_t distance = std::abs(static_cast<std::ptrdiff_t>(place) - expected);
+                if (best && static_cast<std::ptrdiff_t>(place) > expected &&
+                    distance >= std::abs(static_cast<std::ptrdiff_t>(*best) - expected))
+                    break;
+                if (hash == wanted && Matches(index, place)) best = place;
+                if (place + kWindow >= to) break;
+                hash = (hash - kLeaving * static_cast<unsigned char>(_text[place])) * kBase +
+                       static_cast<unsigned char>(_text[place + kWindow]);
+            }
+            if (best) return {*best, index};
         }
-        const std::uint64_t hash = Hash(piece);
-        auto candidate = std::ranges::lower_bound(_byHash, std::pair(hash, _next));
-        for (; candidate != _byHash.end() && candidate->first == hash; ++candidate) {
-            const Part& part = _old[candidate->second];
-            if (part.bytes == piece.size() &&
-                std::memcmp(piece.data(), _oldText.data() + _offsets[candidate->second], piece.size()) == 0)
-                return candidate->second;
+        return {at, std::nullopt};
+    }
+
+    /// The first place at or after `at` where an old part after those kept begins, and which part; or the
+    /// end of the text. Each place costs a step of a rolling hash and, mostly, a look at one bit.
+    std::pair<std::size_t, std::optional<std::size_t>> Search(std::size_t at) {
+        if (!_starts) {
+            _starts = std::make_unique<std::bitset<kBits>>();
+            for (std::size_t index = 0; index < _old.size(); ++index) {
+                if (_old[index].bytes < kWindow) continue;
+                const std::uint64_t hash = WindowHash(_oldText.data() + _offsets[index]);
+                _byStart.emplace(hash, index);
+                _starts->set(hash >> (64 - kBitsLog));
+            }
         }
-        return std::nullopt;
+        if (_text.size() - at < kWindow) return {_text.size(), std::nullopt};
+        std::uint64_t hash = WindowHash(_text.data() + at);
+        for (std::size_t place = at;; ++place) {
+            if (_starts->test(hash >> (64 - kBitsLog))) {
+                std::optional<std::size_t> best;
+                const auto [first, last] = _byStart.equal_range(hash);
+                for (auto candidate = first; candidate != last; ++candidate) {
+                    const std::size_t index = candidate->second;
+                    if (index >= _next && (!best || index < *best) && Matches(index, place)) best = index;
+                }
+                if (best) return {place, best};
+            }
+            if (place + kWindow >= _text.size()) return {_text.size(), std::nullopt};
+            hash = (hash - kLeaving * static_cast<unsigned char>(_text[place])) * kBase +
+                   static_cast<unsigned char>(_text[place + kWindow]);
+        }
+    }
+
+    /// New text, in parts of equal length that each fit in a page.
+    void Cut(std::string_view fresh) {
+        if (fresh.empty()) return;
+        const std::size_t count = (fresh.size() + kMaxBytes - 1) / kMaxBytes;
+        const std::size_t bytes = (fresh.size() + count - 1) / count;
+        for (; !fresh.empty(); fresh.remove_prefix(std::min(bytes, fresh.size())))
+            _pieces.push_back(fresh.substr(0, bytes));
     }
 
     std::size_t Keep(std::size_t index) {
@@ -126,8 +166,7 @@ private:
         for (std::size_t i = 0; i < reused; ++i) {
             const Part& row = _old[_next + i];
             _change.rewritten.emplace_back(row.rowid, _pieces[i]);
-            _change.parts.push_back(
-                {row.rowid, row.place, Hash(_pieces[i]), static_cast<std::uint32_t>(_pieces[i].size())});
+            _change.parts.push_back({row.rowid, row.place, static_cast<std::uint32_t>(_pieces[i].size())});
             _lastPlace = row.place;
         }
         for (std::size_t i = reused; i < replaced; ++i) _change.removed.push_back(_old[_next + i].rowid);
@@ -148,8 +187,7 @@ private:
             for (std::size_t i = reused; i < _pieces.size(); ++i) {
                 from += step;
                 _change.added.emplace_back(from, _pieces[i]);
-                _change.parts.push_back(
-                    {0, from, Hash(_pieces[i]), static_cast<std::uint32_t>(_pieces[i].size())});
+                _change.parts.push_back({0, from, static_cast<std::uint32_t>(_pieces[i].size())});
             }
             _lastPlace = from;
         }
@@ -157,12 +195,16 @@ private:
         _next = end;
     }
 
+    static constexpr std::size_t kBitsLog = 16;
+    static constexpr std::size_t kBits = std::size_t{1} << kBitsLog;
+
     const std::vector<Part>& _old;
     std::string_view _oldText;
     std::string_view _text;
     std::vector<std::size_t> _offsets;
-    /// Of the old parts, made at the first piece that is not the next one.
-    std::vector<std::pair<std::uint64_t, std::size_t>> _byHash;
+    /// Of the first bytes of the old parts, made at the first place where the next one is not found.
+    std::unique_ptr<std::bitset<kBits>> _starts;
+    std::unordered_multimap<std::uint64_t, std::size_t> _byStart;
     std::size_t _next = 0;
     std::optional<std::int64_t> _lastPlace;
     /// Cut since the last part kept.
@@ -176,25 +218,10 @@ private:
 
 std::vector<std::string_view> Cut(std::string_view text) {
     std::vector<std::string_view> parts;
-    parts.reserve(text.size() / 2048 + 1);
-    while (!text.empty()) {
-        parts.push_back(text.substr(0, CutLength(text)));
-        text.remove_prefix(parts.back().size());
-    }
+    parts.reserve(text.size() / kBytes + 1);
+    for (; !text.empty(); text.remove_prefix(std::min(kBytes, text.size())))
+        parts.push_back(text.substr(0, kBytes));
     return parts;
-}
-
-std::uint64_t Hash(std::string_view part) {
-    std::uint64_t hash = Mix(0x9E3779B97F4A7C15 ^ part.size());
-    std::size_t at = 0;
-    for (; at + 8 <= part.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, part.data() + at, 8);
-        hash = Mix(hash ^ word);
-    }
-    std::uint64_t tail = 0;
-    if (at < part.size()) std::memcpy(&tail, part.data() + at, part.size() - at);
-    return Mix(Mix(hash ^ tail));
 }
 
 Change Fresh(std::string_view text) {
@@ -202,7 +229,7 @@ Change Fresh(std::string_view text) {
     std::int64_t place = 0;
     for (const std::string_view piece : Cut(text)) {
         change.added.emplace_back(place, piece);
-        change.parts.push_back({0, place, Hash(piece), static_cast<std::uint32_t>(piece.size())});
+        change.parts.push_back({0, place, static_cast<std::uint32_t>(piece.size())});
         place += kGap;
     }
     return change;

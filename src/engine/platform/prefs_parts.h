@@ -6,9 +6,9 @@
 #include <vector>
 
 /// A long text of the preferences is kept in parts of a few KB, each in a row of its own, so that a save
-/// writes the parts that changed rather than every byte of a record of megabytes. The text is cut where its
-/// content says, not at fixed lengths, so that bytes added or removed in one place leave the parts after it
-/// as they were. The rows are ordered by a place of their own, spaced widely so that a part can be added
+/// writes the parts that changed rather than every byte of a record of megabytes. A part is kept wherever its
+/// bytes are still found in the new text, so that bytes added or removed in one place leave the parts after
+/// it as they were. The rows are ordered by a place of their own, spaced widely so that a part can be added
 /// between two without moving the others.
 namespace glimmora::PrefsParts {
 
@@ -21,13 +21,11 @@ inline constexpr std::int64_t kGap = std::int64_t{1} << 32;
 struct Part {
     std::int64_t rowid = 0;
     std::int64_t place = 0;
-    std::uint64_t hash = 0;
     std::uint32_t bytes = 0;
 };
 
-/// The whole text in parts of about 2 KB, none longer than fits in a page of the store.
+/// The whole text in parts of 3 KB, which each fit in a page of the store.
 std::vector<std::string_view> Cut(std::string_view text);
-std::uint64_t Hash(std::string_view part);
 
 /// The rows to write to turn the parts of `oldText` into those of `text`: each part that is still in the
 /// text is kept, and the changed ones take the rows of those they replace where there are as many.

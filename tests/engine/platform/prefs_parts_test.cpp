@@ -58,7 +58,6 @@ private:
             EXPECT_EQ(_places.at(held.rowid), held.place);
             const std::string& bytes = _byPlace.at(held.place).second;
             EXPECT_EQ(bytes.size(), held.bytes);
-            EXPECT_EQ(Hash(bytes), held.hash);
             EXPECT_LE(bytes.size(), 3840u);
             fromParts += bytes;
         }
@@ -84,6 +83,19 @@ std::string Record(int levels, int changedLevel = -1) {
     return fmt::format(R"({{"keys":[{}],"values":[{}]}})", keys, values);
 }
 
+/// A record of breakdowns, of which most read alike.
+std::string Breakdowns(int levels, int changedLevel = -1) {
+    std::string keys;
+    std::string values;
+    for (int level = 1; level <= levels; ++level) {
+        keys += fmt::format("{}\"{}\"", level == 1 ? "" : ",", level);
+        values +=
+            fmt::format(R"({}{{"hint":{},"reveal":{},"simplify":0,"rotate":{}}})", level == 1 ? "" : ",",
+                        level == changedLevel ? 5 : level % 5 / 4, level % 4 == 1, level % 4 == 3);
+    }
+    return fmt::format(R"({{"keys":[{}],"values":[{}]}})", keys, values);
+}
+
 /// Each change writes the parts around the bytes that changed, whatever the length of the text.
 TEST(PrefsParts, AChangeWritesThePartsAroundItAndReadsAsTheText) {
     const std::string before = Record(20'000);
@@ -102,10 +114,12 @@ TEST(PrefsParts, AChangeWritesThePartsAroundItAndReadsAsTheText) {
         {"bytes put at the start", [&] { return "xyz" + before; }, 2 * 3840},
         {"cut short", [&] { return before.substr(0, 5000); }, 3840},
         {"a text of its own", [&] { return std::string(300'000, 'q'); }, 300'000},
+        {"breakdowns: a level added", [&] { return Breakdowns(20'001, 20'000); }, 4 * 3840},
+        {"breakdowns: one changed near the start", [&] { return Breakdowns(20'000, 12); }, 2 * 3840},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        Rows rows(before);
+        Rows rows(std::string_view(test.name).starts_with("breakdowns") ? Breakdowns(20'000) : before);
         const std::string after = test.after();
         EXPECT_LE(rows.ChangeTo(after), test.mostBytes);
         EXPECT_EQ(rows.Read(), after);
@@ -127,16 +141,6 @@ TEST(PrefsParts, PartsAddedInOnePlaceForEverStayInOrder) {
         rows.ChangeTo(last);
         EXPECT_EQ(rows.Read(), last);
     }
-}
-
-TEST(PrefsParts, CutsDependOnlyOnTheBytesNearThem) {
-    const std::string text = Record(5000);
-    const std::vector<std::string_view> whole = Cut(text);
-    const std::vector<std::string_view> later =
-        Cut(std::string_view(text).substr(whole[0].size() + whole[1].size()));
-    ASSERT_GT(whole.size(), 10u);
-    EXPECT_TRUE(std::equal(later.begin(), later.end(), whole.begin() + 2));
-    for (const std::string_view part : whole) EXPECT_GE(part.size(), part == whole.back() ? 1u : 1024u);
 }
 
 }  // namespace
