@@ -130,7 +130,7 @@ void DamageStore(const fs::path& file, Dice& dice, std::optional<HeldStore>& hel
                                                          static_cast<unsigned char>(bytes.at(17)));
     // The header writes 65536 as 1.
     const std::size_t pageSize = written == 1 ? 65536 : written;
-    switch (dice.Below(7)) {
+    switch (dice.Below(9)) {
         case 0: {
             const char* type = dice.OneOf({"TEXT", "REAL", "INTEGER", "NUMERIC", "BLOB"});
             note(fmt::format("a value column of type {}", type));
@@ -188,6 +188,20 @@ void DamageStore(const fs::path& file, Dice& dice, std::optional<HeldStore>& hel
             fs::remove(link);
             fs::create_symlink(loop ? link.filename() : fs::path("gone") / link.filename(), link);
             return;
+        }
+        case 6: {
+            if (bytes.size() < 2 * pageSize) return note("no page 2");
+            bytes.resize((dice.Below(bytes.size() / pageSize - 1) + 1) * pageSize);
+            note(fmt::format("cut short after page {}", bytes.size() / pageSize));
+            break;
+        }
+        case 7: {
+            // Another legal size, as 1 stands for 65536.
+            const unsigned field = dice.OneOf<unsigned>({1, 512, 1024, 2048, 4096, 8192, 16384, 32768});
+            bytes[16] = static_cast<char>(field >> 8);
+            bytes[17] = static_cast<char>(field & 0xFF);
+            note(fmt::format("page size in the header made {}", field == 1 ? 65536 : field));
+            break;
         }
         default:
             note("held by another program");
