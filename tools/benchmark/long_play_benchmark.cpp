@@ -132,10 +132,13 @@ void StoreEarlierPlay(int level) {
         hiddenWords +=
             fmt::format(R"({}"{}":{})", hiddenWords.empty() ? "" : ",", played.key, *played.hiddenWords);
     }
+    // In the order the grids were left, as the earlier version's writer kept them: the quest level before
+    // the theme grid that was left after it, which our writer would put first.
     std::string foundWords;
-    for (const auto& [seed, words] : FoundWords(level)) {
-        foundWords +=
-            fmt::format(R"({}"{}":[{}])", foundWords.empty() ? "" : ",", seed, fmt::join(words, ","));
+    const std::map<int, std::vector<int>> found = FoundWords(level);
+    for (auto seed = found.rbegin(); seed != found.rend(); ++seed) {
+        foundWords += fmt::format(R"({}"{}":[{}])", foundWords.empty() ? "" : ",", seed->first,
+                                  fmt::join(seed->second, ","));
     }
     Prefs::SetString("levelprogression", fmt::format(R"({{"numberHiddenWords":{{{}}},"foundWords":{{{}}}}})",
                                                      hiddenWords, foundWords));
@@ -281,6 +284,7 @@ double StartFromEarlierForm(const SeededFolder& seeded) {
     const PlayedLevel open = PlayedLevels(seeded.level).back();
     const bool read =
         StaticData::levelProgression.numberHiddenWords.size() == static_cast<std::size_t>(seeded.level) &&
+        StaticData::levelProgression.foundWords == FoundWords(seeded.level) &&
         Ferrow::Analytics::instance->GetLevelAttempts(open.key) == open.attempts &&
         Ferrow::Analytics::instance->GetBonusUsedForLevel("0") == 1;
     if (!read) throw std::runtime_error("The start did not read the records of the earlier version.");
