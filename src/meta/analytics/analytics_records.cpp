@@ -1,7 +1,6 @@
 #include "meta/analytics/analytics_records.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <optional>
 #include <type_traits>
@@ -10,11 +9,10 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/json.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/base/parse_json.h"
 #include "engine/base/saved_count.h"
-#include "engine/base/strings.h"
-#include "engine/base/text_cursor.h"
 #include "engine/platform/prefs.h"
 #include "puzzle/state/static_function.h"
 
@@ -48,78 +46,38 @@ void ReadRecord(std::string_view key, Read read) {
     }
 }
 
-/// Whether the JSON library writes the character as it is in a string.
-bool NeedsNoEscape(char c) {
-    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
-}
-
 void AppendValue(std::string& text, int count) {
-    Strings::AppendInt(text, count);
+    JsonText::AppendInt(text, count);
 }
 
 void AppendValue(std::string& text, const BonusBreakdown& used) {
     text += R"({"hint":)";
-    Strings::AppendInt(text, used.hint);
+    JsonText::AppendInt(text, used.hint);
     text += R"(,"reveal":)";
-    Strings::AppendInt(text, used.reveal);
+    JsonText::AppendInt(text, used.reveal);
     text += R"(,"simplify":)";
-    Strings::AppendInt(text, used.simplify);
+    JsonText::AppendInt(text, used.simplify);
     text += R"(,"rotate":)";
-    Strings::AppendInt(text, used.rotate);
+    JsonText::AppendInt(text, used.rotate);
     text += '}';
 }
 
-/// A key as the JSON library writes it. Those that need no escape, as a level's number, are copied.
-void AppendKey(std::string& text, const std::string& key) {
-    if (!std::ranges::all_of(key, NeedsNoEscape)) {
-        text += Json(key).dump();
-        return;
-    }
-    text += '"';
-    text += key;
-    text += '"';
+// Read back as written above and in no other form, so that any other text goes to the JSON library.
+
+/// A count that the record believes, as `AppendValue` writes it. One past what is believed is left to the
+/// library, so that it is taken as the nearest believed count and written so.
+bool Read(JsonTextReader& reader, int& count) {
+    const std::optional<int> read = reader.Int();
+    if (!read || *read != SavedCount(*read)) return false;
+    count = *read;
+    return true;
 }
 
-/// Reads what the writing above gives and nothing else, so that any other text goes to the JSON library.
-class WrittenText : public TextCursor {
-public:
-    using TextCursor::TextCursor;
-
-    /// A key that `AppendKey` copies.
-    std::optional<std::string> Key() {
-        if (!Take("\"")) return std::nullopt;
-        const auto end = std::ranges::find_if_not(_rest, NeedsNoEscape);
-        if (end == _rest.end() || *end != '"') return std::nullopt;
-        std::string key(_rest.begin(), end);
-        _rest.remove_prefix(key.size() + 1);
-        return key;
-    }
-
-    /// A count as the game writes it: no sign, no leading zero, and few enough digits to fit.
-    std::optional<int> Count() {
-        std::size_t digits = 0;
-        while (digits < _rest.size() && _rest[digits] >= '0' && _rest[digits] <= '9') ++digits;
-        if (digits == 0 || digits > 9 || (digits > 1 && _rest[0] == '0')) return std::nullopt;
-        int count = 0;
-        std::from_chars(_rest.data(), _rest.data() + digits, count);
-        // One that is taken as another would be written otherwise.
-        if (count != SavedCount(count)) return std::nullopt;
-        _rest.remove_prefix(digits);
-        return count;
-    }
-
-    bool Read(int& count) {
-        const std::optional<int> read = Count();
-        if (read) count = *read;
-        return read.has_value();
-    }
-
-    bool Read(BonusBreakdown& used) {
-        return Take(R"({"hint":)") && Read(used.hint) && Take(R"(,"reveal":)") && Read(used.reveal) &&
-               Take(R"(,"simplify":)") && Read(used.simplify) && Take(R"(,"rotate":)") && Read(used.rotate) &&
-               Take("}");
-    }
-};
+bool Read(JsonTextReader& reader, BonusBreakdown& used) {
+    return reader.Take(R"({"hint":)") && Read(reader, used.hint) && reader.Take(R"(,"reveal":)") &&
+           Read(reader, used.reveal) && reader.Take(R"(,"simplify":)") && Read(reader, used.simplify) &&
+           reader.Take(R"(,"rotate":)") && Read(reader, used.rotate) && reader.Take("}");
+}
 
 std::string TodayInUtc() {
     const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(Clock::UtcNow())};
@@ -214,7 +172,7 @@ void LevelRecord<Value>::ReadOtherForm(const std::string& text) {
 template <class Value>
 typename LevelRecord<Value>::Reading LevelRecord<Value>::ReadAsWritten(Loading& loading, std::size_t& items) {
     using Part = typename Loading::Part;
-    WrittenText reader(std::string_view(loading.text).substr(loading.at));
+    JsonTextReader reader(std::string_view(loading.text).substr(loading.at));
     const auto stop = [&](Reading reading) {
         loading.at = static_cast<std::size_t>(reader.Here() - loading.text.data());
         return reading;
@@ -223,9 +181,9 @@ typename LevelRecord<Value>::Reading LevelRecord<Value>::ReadAsWritten(Loading& 
         if (loading.at == 0 && !reader.Take(R"({"keys":[)")) return Reading::OtherForm;
         bool more = !(loading.at == 0 && reader.Take("]"));
         for (; more && items > 0; --items) {
-            std::optional<std::string> key = reader.Key();
+            const std::optional<std::string_view> key = reader.PlainString();
             if (!key) return Reading::OtherForm;
-            loading.keys.push_back(std::move(*key));
+            loading.keys.emplace_back(*key);
             if (reader.Take("]")) {
                 more = false;
             } else if (!reader.Take(",")) {
@@ -243,7 +201,7 @@ typename LevelRecord<Value>::Reading LevelRecord<Value>::ReadAsWritten(Loading& 
         const char* valuesText = loading.text.data() + loading.valuesAt;
         bool more = true;
         for (; more && items > 0; --items) {
-            if (!reader.Read(loading.values.emplace_back())) return Reading::OtherForm;
+            if (!Read(reader, loading.values.emplace_back())) return Reading::OtherForm;
             loading.valueEnds.push_back(static_cast<std::size_t>(reader.Here() - valuesText));
             if (reader.Take("]")) {
                 more = false;
@@ -349,7 +307,7 @@ std::size_t LevelRecord<Value>::IndexOf(std::string_view level) const {
 template <class Value>
 void LevelRecord<Value>::IndexLast() {
     _keysText += ',';
-    AppendKey(_keysText, _keys.back());
+    JsonText::AppendString(_keysText, _keys.back());
     const auto keyAt = [this](std::size_t place) -> const std::string& { return _keys[place]; };
     const std::size_t count = _keys.size();
     if (_index.Reserve(count)) {
