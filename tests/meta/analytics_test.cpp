@@ -187,6 +187,19 @@ TEST_F(StudioAnalytics, ALongRecordIsReadAShareAtATime) {
     EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
 }
 
+/// A level whose key cannot be written, not being UTF-8, is refused and leaves the record as it was.
+TEST_F(StudioAnalytics, AKeyThatCannotBeWrittenLeavesTheRecordAsItWas) {
+    Prefs::SetString("levelAttempts", R"({"keys":["1","2"],"values":[4,5]})");
+    Ferrow::LevelRecord<int> attempts("levelAttempts");
+    attempts.Load();
+    EXPECT_THROW(attempts.Put("\xff", 1), Json::type_error);
+    EXPECT_THROW(attempts.Set("2\xc3", 1), Json::type_error);
+    EXPECT_EQ(Prefs::GetString("levelAttempts"), R"({"keys":["1","2"],"values":[4,5]})");
+    EXPECT_EQ(attempts.Get("\xff"), 0);
+    attempts.Set("3", 6);
+    EXPECT_EQ(Prefs::GetString("levelAttempts"), R"({"keys":["1","2","3"],"values":[4,5,6]})");
+}
+
 TEST_F(StudioAnalytics, FirstRemoteConfigurationCountsAndABadNumberKeepsItsDefault) {
     Ferrow::Analytics& analytics = Start();
     EXPECT_FALSE(FerrowManager::IsRemoteConfigReady());

@@ -248,9 +248,7 @@ void LevelRecord<Value>::Merge(std::span<std::string> keys, std::span<const Valu
             _writtenValues = std::min(_writtenValues, index);
             continue;
         }
-        _keys.push_back(std::move(keys[i]));
-        _values.push_back(values[i]);
-        IndexLast();
+        Add(std::move(keys[i]), values[i]);
     }
 }
 
@@ -305,9 +303,23 @@ std::size_t LevelRecord<Value>::IndexOf(std::string_view level) const {
 }
 
 template <class Value>
-void LevelRecord<Value>::IndexLast() {
+void LevelRecord<Value>::Add(std::string key, const Value& value) {
+    // The key's text comes first, so that one that cannot be written throws before anything has changed.
+    const std::size_t written = _keysText.size();
     _keysText += ',';
-    JsonText::AppendString(_keysText, _keys.back());
+    try {
+        JsonText::AppendString(_keysText, key);
+    } catch (...) {
+        _keysText.resize(written);
+        throw;
+    }
+    _keys.push_back(std::move(key));
+    _values.push_back(value);
+    IndexLast();
+}
+
+template <class Value>
+void LevelRecord<Value>::IndexLast() {
     const auto keyAt = [this](std::size_t place) -> const std::string& { return _keys[place]; };
     const std::size_t count = _keys.size();
     if (_index.Reserve(count)) {
@@ -328,9 +340,7 @@ void LevelRecord<Value>::Put(std::string_view level, const Value& value) {
     FinishLoading();
     const std::size_t index = IndexOf(level);
     if (index == _keys.size()) {
-        _keys.emplace_back(level);
-        _values.push_back(value);
-        IndexLast();
+        Add(std::string(level), value);
         return;
     }
     _values[index] = value;

@@ -55,7 +55,7 @@ public:
     Value Get(std::string_view level);
     /// Saves the whole record, unless the level already has that value.
     void Set(std::string_view level, const Value& value);
-    /// Without saving, as for many levels at once.
+    /// Without saving, as for many levels at once. A level that is not UTF-8 throws, and changes nothing.
     void Put(std::string_view level, const Value& value);
     void Save();
     /// What is stored: the text that the JSON library writes of {"keys": [...], "values": [...]}.
@@ -71,6 +71,8 @@ private:
     void ReadOtherForm(const std::string& text);
     /// The number of levels when `level` has none.
     std::size_t IndexOf(std::string_view level) const;
+    /// A level that has no value yet. Throws for a key that cannot be written, and then changes nothing.
+    void Add(std::string key, const Value& value);
     /// Enters the last key in the index.
     void IndexLast();
     /// Enters every key afresh, when the index has had to grow.
