@@ -117,8 +117,8 @@ struct LevelRecord<Value>::Loading {
     Part part = Part::Keys;
     std::vector<std::string> keys;
     std::vector<Value> values;
-    /// Where the values begin in `text`, and where each one's text ends from there, counted as in
-    /// `_valuesText`, which puts a comma before the first as well.
+    /// Where the values begin in `text`, and where each one's text ends from there, counting the bracket
+    /// before the first as the comma that the record's pages put before each.
     std::size_t valuesAt = 0;
     std::vector<std::size_t> valueEnds;
     /// How many of the keys and values are entered in the record.
@@ -229,12 +229,7 @@ typename LevelRecord<Value>::Reading LevelRecord<Value>::ReadAsWritten(Loading& 
     if (loading.entered < count) return stop(Reading::More);
     // Without a repeated key, the stored text is what `Text` would write, so that the first save after the
     // start need not write every value again.
-    if (loading.fresh && _keys.size() == count && count > 0) {
-        _valuesText.assign(1, ',');
-        _valuesText.append(loading.text, loading.valuesAt + 1, loading.valueEnds.back() - 1);
-        _valueEnds = std::move(loading.valueEnds);
-        _writtenValues = _values.size();
-    }
+    if (loading.fresh && _keys.size() == count && count > 0) TakeWrittenValues(loading);
     return Reading::Done;
 }
 
@@ -244,8 +239,7 @@ void LevelRecord<Value>::Merge(std::span<std::string> keys, std::span<const Valu
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::size_t index = IndexOf(keys[i]);
         if (index < _keys.size()) {
-            _values[index] = values[i];
-            _writtenValues = std::min(_writtenValues, index);
+            Change(index, values[i]);
             continue;
         }
         Add(std::move(keys[i]), values[i]);
@@ -276,22 +270,21 @@ void LevelRecord<Value>::Save() {
 template <class Value>
 std::string LevelRecord<Value>::Text() {
     FinishLoading();
-    if (_writtenValues < _values.size()) {
-        _valuesText.resize(_writtenValues == 0 ? 0 : _valueEnds[_writtenValues - 1]);
-        _valueEnds.resize(_writtenValues);
-        for (std::size_t i = _writtenValues; i < _values.size(); ++i) {
-            _valuesText += ',';
-            AppendValue(_valuesText, _values[i]);
-            _valueEnds.push_back(_valuesText.size());
-        }
-        _writtenValues = _values.size();
+    for (; _writtenValues < _values.size(); ++_writtenValues) {
+        if (_writtenValues % kPageValues == 0) _valuePages.emplace_back();
+        ValuesPage& page = _valuePages.back();
+        page.text += ',';
+        AppendValue(page.text, _values[_writtenValues]);
+        page.ends.push_back(static_cast<std::uint32_t>(page.text.size()));
     }
+    std::size_t valuesSize = 0;
+    for (const ValuesPage& page : _valuePages) valuesSize += page.text.size();
     std::string text;
-    text.reserve(_keysText.size() + _valuesText.size() + 32);
+    text.reserve(_keysText.size() + valuesSize + 32);
     text += R"({"keys":[)";
     if (!_keysText.empty()) text.append(_keysText, 1);
     text += R"(],"values":[)";
-    if (!_valuesText.empty()) text.append(_valuesText, 1);
+    for (const ValuesPage& page : _valuePages) text.append(page.text, &page == _valuePages.data() ? 1 : 0);
     text += "]}";
     return text;
 }
@@ -343,8 +336,42 @@ void LevelRecord<Value>::Put(std::string_view level, const Value& value) {
         Add(std::string(level), value);
         return;
     }
+    Change(index, value);
+}
+
+template <class Value>
+void LevelRecord<Value>::Change(std::size_t index, const Value& value) {
     _values[index] = value;
-    _writtenValues = std::min(_writtenValues, index);
+    if (index >= _writtenValues) return;
+    // Only this value's text is written again, and only the rest of its page moves.
+    ValuesPage& page = _valuePages[index / kPageValues];
+    const std::size_t at = index % kPageValues;
+    const std::uint32_t start = at == 0 ? 0 : page.ends[at - 1];
+    _valueText.assign(1, ',');
+    AppendValue(_valueText, value);
+    page.text.replace(start, page.ends[at] - start, _valueText);
+    // Modulo 2^32, which also moves the ends back when the text is shorter.
+    const std::uint32_t moved = start + static_cast<std::uint32_t>(_valueText.size()) - page.ends[at];
+    for (std::size_t later = at; later < page.ends.size(); ++later) page.ends[later] += moved;
+}
+
+template <class Value>
+void LevelRecord<Value>::TakeWrittenValues(const Loading& loading) {
+    const std::vector<std::size_t>& ends = loading.valueEnds;
+    _valuePages.clear();
+    for (std::size_t first = 0; first < ends.size(); first += kPageValues) {
+        const std::size_t last = std::min(first + kPageValues, ends.size()) - 1;
+        const std::size_t start = first == 0 ? 0 : ends[first - 1];
+        ValuesPage& page = _valuePages.emplace_back();
+        // The first value follows the bracket, for which its page has a comma.
+        page.text.reserve(ends[last] - start);
+        page.text += ',';
+        page.text.append(loading.text, loading.valuesAt + start + 1, ends[last] - start - 1);
+        page.ends.reserve(last - first + 1);
+        for (std::size_t value = first; value <= last; ++value)
+            page.ends.push_back(static_cast<std::uint32_t>(ends[value] - start));
+    }
+    _writtenValues = ends.size();
 }
 
 template class LevelRecord<int>;
