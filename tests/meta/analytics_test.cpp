@@ -187,6 +187,47 @@ TEST_F(StudioAnalytics, ALongRecordIsReadAShareAtATime) {
     EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
 }
 
+/// A change anywhere in a long record, of a value whose text grows or shrinks, writes what a record built
+/// with the final values writes: read from its text, and built and written before the change.
+TEST_F(StudioAnalytics, AChangeAnywhereInALongRecordWritesWhatARecordBuiltAnewWrites) {
+    constexpr int kLevels = 700;
+    const auto level = [](int place) { return place == 1 ? std::string("0") : std::to_string(place + 1); };
+    Ferrow::LevelRecord<int> built("");
+    for (int place = 0; place < kLevels; ++place) built.Put(level(place), place % 10);
+    Prefs::SetString("levelAttempts", built.Text());
+    Ferrow::LevelRecord<int> loaded("levelAttempts");
+    loaded.Load();
+    // The first and last of a page, one beside them, and "0" near the start; each more than once.
+    const std::pair<int, int> changes[] = {{1, 12},  {0, 100'000'000}, {255, 10}, {256, 7}, {257, 3000},
+                                           {511, 0}, {699, 42},        {1, 3},    {0, 5},   {256, 123'456},
+                                           {700, 9}, {699, 100},       {255, 1},  {701, 11}};
+    std::vector<int> values;
+    for (int place = 0; place < kLevels + 2; ++place) values.push_back(place % 10);
+    int levels = kLevels;
+    for (const auto& [place, value] : changes) {
+        values[place] = value;
+        levels = std::max(levels, place + 1);
+        for (Ferrow::LevelRecord<int>* record : {&built, &loaded}) record->Put(level(place), value);
+        Ferrow::LevelRecord<int> anew("");
+        for (int other = 0; other < levels; ++other) anew.Put(level(other), values[other]);
+        EXPECT_EQ(built.Text(), anew.Text()) << place;
+        EXPECT_EQ(loaded.Text(), anew.Text()) << place;
+    }
+}
+
+/// A level whose key cannot be written, not being UTF-8, is refused and leaves the record as it was.
+TEST_F(StudioAnalytics, AKeyThatCannotBeWrittenLeavesTheRecordAsItWas) {
+    Prefs::SetString("levelAttempts", R"({"keys":["1","2"],"values":[4,5]})");
+    Ferrow::LevelRecord<int> attempts("levelAttempts");
+    attempts.Load();
+    EXPECT_THROW(attempts.Put("\xff", 1), Json::type_error);
+    EXPECT_THROW(attempts.Set("2\xc3", 1), Json::type_error);
+    EXPECT_EQ(Prefs::GetString("levelAttempts"), R"({"keys":["1","2"],"values":[4,5]})");
+    EXPECT_EQ(attempts.Get("\xff"), 0);
+    attempts.Set("3", 6);
+    EXPECT_EQ(Prefs::GetString("levelAttempts"), R"({"keys":["1","2","3"],"values":[4,5,6]})");
+}
+
 TEST_F(StudioAnalytics, FirstRemoteConfigurationCountsAndABadNumberKeepsItsDefault) {
     Ferrow::Analytics& analytics = Start();
     EXPECT_FALSE(FerrowManager::IsRemoteConfigReady());

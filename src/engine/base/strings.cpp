@@ -1,7 +1,6 @@
 #include "engine/base/strings.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -72,11 +71,6 @@ std::optional<int> ParseInt(std::string_view text) {
 
 std::optional<std::int64_t> ParseInt64(std::string_view text) {
     return Parse<std::int64_t>(text);
-}
-
-void AppendInt(std::string& text, int number) {
-    std::array<char, 16> digits{};
-    text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
 }
 
 std::optional<double> ParseReal(std::string_view text) {

@@ -26,8 +26,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<double> ParseReal(std::string_view text);
-/// Appends the decimal digits, as text written by hand for speed needs them.
-void AppendInt(std::string& text, int number);
 
 /// "True" or "False", as logs and reports spell them.
 const char* BoolText(bool value);

@@ -1,7 +1,6 @@
 #include "meta/analytics/analytics_records.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <optional>
 #include <type_traits>
@@ -10,11 +9,10 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/json.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/base/parse_json.h"
 #include "engine/base/saved_count.h"
-#include "engine/base/strings.h"
-#include "engine/base/text_cursor.h"
 #include "engine/platform/prefs.h"
 #include "puzzle/state/static_function.h"
 
@@ -48,78 +46,38 @@ void ReadRecord(std::string_view key, Read read) {
     }
 }
 
-/// Whether the JSON library writes the character as it is in a string.
-bool NeedsNoEscape(char c) {
-    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
-}
-
 void AppendValue(std::string& text, int count) {
-    Strings::AppendInt(text, count);
+    JsonText::AppendInt(text, count);
 }
 
 void AppendValue(std::string& text, const BonusBreakdown& used) {
     text += R"({"hint":)";
-    Strings::AppendInt(text, used.hint);
+    JsonText::AppendInt(text, used.hint);
     text += R"(,"reveal":)";
-    Strings::AppendInt(text, used.reveal);
+    JsonText::AppendInt(text, used.reveal);
     text += R"(,"simplify":)";
-    Strings::AppendInt(text, used.simplify);
+    JsonText::AppendInt(text, used.simplify);
     text += R"(,"rotate":)";
-    Strings::AppendInt(text, used.rotate);
+    JsonText::AppendInt(text, used.rotate);
     text += '}';
 }
 
-/// A key as the JSON library writes it. Those that need no escape, as a level's number, are copied.
-void AppendKey(std::string& text, const std::string& key) {
-    if (!std::ranges::all_of(key, NeedsNoEscape)) {
-        text += Json(key).dump();
-        return;
-    }
-    text += '"';
-    text += key;
-    text += '"';
+// Read back as written above and in no other form, so that any other text goes to the JSON library.
+
+/// A count that the record believes, as `AppendValue` writes it. One past what is believed is left to the
+/// library, so that it is taken as the nearest believed count and written so.
+bool Read(JsonTextReader& reader, int& count) {
+    const std::optional<int> read = reader.Int();
+    if (!read || *read != SavedCount(*read)) return false;
+    count = *read;
+    return true;
 }
 
-/// Reads what the writing above gives and nothing else, so that any other text goes to the JSON library.
-class WrittenText : public TextCursor {
-public:
-    using TextCursor::TextCursor;
-
-    /// A key that `AppendKey` copies.
-    std::optional<std::string> Key() {
-        if (!Take("\"")) return std::nullopt;
-        const auto end = std::ranges::find_if_not(_rest, NeedsNoEscape);
-        if (end == _rest.end() || *end != '"') return std::nullopt;
-        std::string key(_rest.begin(), end);
-        _rest.remove_prefix(key.size() + 1);
-        return key;
-    }
-
-    /// A count as the game writes it: no sign, no leading zero, and few enough digits to fit.
-    std::optional<int> Count() {
-        std::size_t digits = 0;
-        while (digits < _rest.size() && _rest[digits] >= '0' && _rest[digits] <= '9') ++digits;
-        if (digits == 0 || digits > 9 || (digits > 1 && _rest[0] == '0')) return std::nullopt;
-        int count = 0;
-        std::from_chars(_rest.data(), _rest.data() + digits, count);
-        // One that is taken as another would be written otherwise.
-        if (count != SavedCount(count)) return std::nullopt;
-        _rest.remove_prefix(digits);
-        return count;
-    }
-
-    bool Read(int& count) {
-        const std::optional<int> read = Count();
-        if (read) count = *read;
-        return read.has_value();
-    }
-
-    bool Read(BonusBreakdown& used) {
-        return Take(R"({"hint":)") && Read(used.hint) && Take(R"(,"reveal":)") && Read(used.reveal) &&
-               Take(R"(,"simplify":)") && Read(used.simplify) && Take(R"(,"rotate":)") && Read(used.rotate) &&
-               Take("}");
-    }
-};
+bool Read(JsonTextReader& reader, BonusBreakdown& used) {
+    return reader.Take(R"({"hint":)") && Read(reader, used.hint) && reader.Take(R"(,"reveal":)") &&
+           Read(reader, used.reveal) && reader.Take(R"(,"simplify":)") && Read(reader, used.simplify) &&
+           reader.Take(R"(,"rotate":)") && Read(reader, used.rotate) && reader.Take("}");
+}
 
 std::string TodayInUtc() {
     const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(Clock::UtcNow())};
@@ -159,8 +117,8 @@ struct LevelRecord<Value>::Loading {
     Part part = Part::Keys;
     std::vector<std::string> keys;
     std::vector<Value> values;
-    /// Where the values begin in `text`, and where each one's text ends from there, counted as in
-    /// `_valuesText`, which puts a comma before the first as well.
+    /// Where the values begin in `text`, and where each one's text ends from there, counting the bracket
+    /// before the first as the comma that the record's pages put before each.
     std::size_t valuesAt = 0;
     std::vector<std::size_t> valueEnds;
     /// How many of the keys and values are entered in the record.
@@ -214,7 +172,7 @@ void LevelRecord<Value>::ReadOtherForm(const std::string& text) {
 template <class Value>
 typename LevelRecord<Value>::Reading LevelRecord<Value>::ReadAsWritten(Loading& loading, std::size_t& items) {
     using Part = typename Loading::Part;
-    WrittenText reader(std::string_view(loading.text).substr(loading.at));
+    JsonTextReader reader(std::string_view(loading.text).substr(loading.at));
     const auto stop = [&](Reading reading) {
         loading.at = static_cast<std::size_t>(reader.Here() - loading.text.data());
         return reading;
@@ -223,9 +181,9 @@ typename LevelRecord<Value>::Reading LevelRecord<Value>::ReadAsWritten(Loading& 
         if (loading.at == 0 && !reader.Take(R"({"keys":[)")) return Reading::OtherForm;
         bool more = !(loading.at == 0 && reader.Take("]"));
         for (; more && items > 0; --items) {
-            std::optional<std::string> key = reader.Key();
+            const std::optional<std::string_view> key = reader.PlainString();
             if (!key) return Reading::OtherForm;
-            loading.keys.push_back(std::move(*key));
+            loading.keys.emplace_back(*key);
             if (reader.Take("]")) {
                 more = false;
             } else if (!reader.Take(",")) {
@@ -243,7 +201,7 @@ typename LevelRecord<Value>::Reading LevelRecord<Value>::ReadAsWritten(Loading& 
         const char* valuesText = loading.text.data() + loading.valuesAt;
         bool more = true;
         for (; more && items > 0; --items) {
-            if (!reader.Read(loading.values.emplace_back())) return Reading::OtherForm;
+            if (!Read(reader, loading.values.emplace_back())) return Reading::OtherForm;
             loading.valueEnds.push_back(static_cast<std::size_t>(reader.Here() - valuesText));
             if (reader.Take("]")) {
                 more = false;
@@ -271,12 +229,7 @@ typename LevelRecord<Value>::Reading LevelRecord<Value>::ReadAsWritten(Loading& 
     if (loading.entered < count) return stop(Reading::More);
     // Without a repeated key, the stored text is what `Text` would write, so that the first save after the
     // start need not write every value again.
-    if (loading.fresh && _keys.size() == count && count > 0) {
-        _valuesText.assign(1, ',');
-        _valuesText.append(loading.text, loading.valuesAt + 1, loading.valueEnds.back() - 1);
-        _valueEnds = std::move(loading.valueEnds);
-        _writtenValues = _values.size();
-    }
+    if (loading.fresh && _keys.size() == count && count > 0) TakeWrittenValues(loading);
     return Reading::Done;
 }
 
@@ -286,13 +239,10 @@ void LevelRecord<Value>::Merge(std::span<std::string> keys, std::span<const Valu
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::size_t index = IndexOf(keys[i]);
         if (index < _keys.size()) {
-            _values[index] = values[i];
-            _writtenValues = std::min(_writtenValues, index);
+            Change(index, values[i]);
             continue;
         }
-        _keys.push_back(std::move(keys[i]));
-        _values.push_back(values[i]);
-        IndexLast();
+        Add(std::move(keys[i]), values[i]);
     }
 }
 
@@ -320,22 +270,21 @@ void LevelRecord<Value>::Save() {
 template <class Value>
 std::string LevelRecord<Value>::Text() {
     FinishLoading();
-    if (_writtenValues < _values.size()) {
-        _valuesText.resize(_writtenValues == 0 ? 0 : _valueEnds[_writtenValues - 1]);
-        _valueEnds.resize(_writtenValues);
-        for (std::size_t i = _writtenValues; i < _values.size(); ++i) {
-            _valuesText += ',';
-            AppendValue(_valuesText, _values[i]);
-            _valueEnds.push_back(_valuesText.size());
-        }
-        _writtenValues = _values.size();
+    for (; _writtenValues < _values.size(); ++_writtenValues) {
+        if (_writtenValues % kPageValues == 0) _valuePages.emplace_back();
+        ValuesPage& page = _valuePages.back();
+        page.text += ',';
+        AppendValue(page.text, _values[_writtenValues]);
+        page.ends.push_back(static_cast<std::uint32_t>(page.text.size()));
     }
+    std::size_t valuesSize = 0;
+    for (const ValuesPage& page : _valuePages) valuesSize += page.text.size();
     std::string text;
-    text.reserve(_keysText.size() + _valuesText.size() + 32);
+    text.reserve(_keysText.size() + valuesSize + 32);
     text += R"({"keys":[)";
     if (!_keysText.empty()) text.append(_keysText, 1);
     text += R"(],"values":[)";
-    if (!_valuesText.empty()) text.append(_valuesText, 1);
+    for (const ValuesPage& page : _valuePages) text.append(page.text, &page == _valuePages.data() ? 1 : 0);
     text += "]}";
     return text;
 }
@@ -347,9 +296,23 @@ std::size_t LevelRecord<Value>::IndexOf(std::string_view level) const {
 }
 
 template <class Value>
-void LevelRecord<Value>::IndexLast() {
+void LevelRecord<Value>::Add(std::string key, const Value& value) {
+    // The key's text comes first, so that one that cannot be written throws before anything has changed.
+    const std::size_t written = _keysText.size();
     _keysText += ',';
-    AppendKey(_keysText, _keys.back());
+    try {
+        JsonText::AppendString(_keysText, key);
+    } catch (...) {
+        _keysText.resize(written);
+        throw;
+    }
+    _keys.push_back(std::move(key));
+    _values.push_back(value);
+    IndexLast();
+}
+
+template <class Value>
+void LevelRecord<Value>::IndexLast() {
     const auto keyAt = [this](std::size_t place) -> const std::string& { return _keys[place]; };
     const std::size_t count = _keys.size();
     if (_index.Reserve(count)) {
@@ -370,13 +333,45 @@ void LevelRecord<Value>::Put(std::string_view level, const Value& value) {
     FinishLoading();
     const std::size_t index = IndexOf(level);
     if (index == _keys.size()) {
-        _keys.emplace_back(level);
-        _values.push_back(value);
-        IndexLast();
+        Add(std::string(level), value);
         return;
     }
+    Change(index, value);
+}
+
+template <class Value>
+void LevelRecord<Value>::Change(std::size_t index, const Value& value) {
     _values[index] = value;
-    _writtenValues = std::min(_writtenValues, index);
+    if (index >= _writtenValues) return;
+    // Only this value's text is written again, and only the rest of its page moves.
+    ValuesPage& page = _valuePages[index / kPageValues];
+    const std::size_t at = index % kPageValues;
+    const std::uint32_t start = at == 0 ? 0 : page.ends[at - 1];
+    _valueText.assign(1, ',');
+    AppendValue(_valueText, value);
+    page.text.replace(start, page.ends[at] - start, _valueText);
+    // Modulo 2^32, which also moves the ends back when the text is shorter.
+    const std::uint32_t moved = start + static_cast<std::uint32_t>(_valueText.size()) - page.ends[at];
+    for (std::size_t later = at; later < page.ends.size(); ++later) page.ends[later] += moved;
+}
+
+template <class Value>
+void LevelRecord<Value>::TakeWrittenValues(const Loading& loading) {
+    const std::vector<std::size_t>& ends = loading.valueEnds;
+    _valuePages.clear();
+    for (std::size_t first = 0; first < ends.size(); first += kPageValues) {
+        const std::size_t last = std::min(first + kPageValues, ends.size()) - 1;
+        const std::size_t start = first == 0 ? 0 : ends[first - 1];
+        ValuesPage& page = _valuePages.emplace_back();
+        // The first value follows the bracket, for which its page has a comma.
+        page.text.reserve(ends[last] - start);
+        page.text += ',';
+        page.text.append(loading.text, loading.valuesAt + start + 1, ends[last] - start - 1);
+        page.ends.reserve(last - first + 1);
+        for (std::size_t value = first; value <= last; ++value)
+            page.ends.push_back(static_cast<std::uint32_t>(ends[value] - start));
+    }
+    _writtenValues = ends.size();
 }
 
 template class LevelRecord<int>;

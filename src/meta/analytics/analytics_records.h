@@ -55,7 +55,7 @@ public:
     Value Get(std::string_view level);
     /// Saves the whole record, unless the level already has that value.
     void Set(std::string_view level, const Value& value);
-    /// Without saving, as for many levels at once.
+    /// Without saving, as for many levels at once. A level that is not UTF-8 throws, and changes nothing.
     void Put(std::string_view level, const Value& value);
     void Save();
     /// What is stored: the text that the JSON library writes of {"keys": [...], "values": [...]}.
@@ -71,8 +71,14 @@ private:
     void ReadOtherForm(const std::string& text);
     /// The number of levels when `level` has none.
     std::size_t IndexOf(std::string_view level) const;
+    /// A level that has no value yet. Throws for a key that cannot be written, and then changes nothing.
+    void Add(std::string key, const Value& value);
     /// Enters the last key in the index.
     void IndexLast();
+    /// The value of a level that has one, and its text if that is written.
+    void Change(std::size_t index, const Value& value);
+    /// The values' text as the stored text has it, once every value is read from there.
+    void TakeWrittenValues(const Loading& loading);
     /// Enters every key afresh, when the index has had to grow.
     void Reindex();
     void Merge(std::span<std::string> keys, std::span<const Value> values);
@@ -86,11 +92,18 @@ private:
     KeyIndex _index;
     /// The keys as written in the record, each after a comma: levels are only ever added at the end.
     std::string _keysText;
-    /// Likewise the values, written up to the first that has changed since: mostly that of the level in play,
-    /// which is the last. With where each one's text ends.
-    std::string _valuesText;
-    std::vector<std::size_t> _valueEnds;
+    /// Likewise the text of the first `_writtenValues` values, a page for each `kPageValues` of them, with
+    /// where each value's text ends in its page. A change writes its own value's text again and moves only
+    /// the rest of its page, wherever the level is: "0", of the boards that are not quests, may come first.
+    struct ValuesPage {
+        std::string text;
+        std::vector<std::uint32_t> ends;
+    };
+    static constexpr std::size_t kPageValues = 256;
+    std::vector<ValuesPage> _valuePages;
     std::size_t _writtenValues = 0;
+    /// The text of a value that changes, kept to spare an allocation.
+    std::string _valueText;
 };
 
 }  // namespace glimmora::Ferrow

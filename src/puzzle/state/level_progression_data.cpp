@@ -1,15 +1,13 @@
 #include "puzzle/state/level_progression_data.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <unordered_set>
 #include <utility>
 
 #include <fmt/core.h>
 
-#include "engine/base/strings.h"
-#include "engine/base/text_cursor.h"
+#include "engine/base/json_text.h"
 #include "puzzle/state/record_reader.h"
 
 namespace glimmora {
@@ -25,13 +23,13 @@ void Append(std::string& text, const std::vector<int>& numbers) {
     text += '[';
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (i > 0) text += ',';
-        Strings::AppendInt(text, numbers[i]);
+        JsonText::AppendInt(text, numbers[i]);
     }
     text += ']';
 }
 
 void Append(std::string& text, int number) {
-    Strings::AppendInt(text, number);
+    JsonText::AppendInt(text, number);
 }
 
 template <class T>
@@ -43,7 +41,7 @@ void AppendObject(std::string& text, const char* name, const std::map<int, T>& v
     for (const auto& [key, value] : values) {
         if (!std::exchange(first, false)) text += ',';
         text += '"';
-        Strings::AppendInt(text, key);
+        JsonText::AppendInt(text, key);
         text += R"(":)";
         Append(text, value);
     }
@@ -66,58 +64,44 @@ void DropRepeats(std::vector<int>& indices) {
     indices.resize(kept);
 }
 
-/// Reads what the writing above gives and nothing else, so that any other text goes to the JSON library,
-/// which holds the record's whole tree at once.
-class WrittenText : public TextCursor {
-public:
-    using TextCursor::TextCursor;
+// Read back as written above and in no other form, so that any other text goes to the JSON library, which
+// holds the record's whole tree at once.
 
-    /// A number as `Strings::AppendInt` writes it.
-    bool Read(int& number) {
-        const bool negative = _rest.starts_with('-');
-        std::size_t digits = negative ? 1 : 0;
-        while (digits < _rest.size() && _rest[digits] >= '0' && _rest[digits] <= '9') ++digits;
-        const std::string_view text = _rest.substr(0, digits);
-        const std::string_view magnitude = text.substr(negative ? 1 : 0);
-        if (magnitude.empty() || magnitude.size() > 10 || (magnitude.size() > 1 && magnitude[0] == '0') ||
-            text == "-0")
-            return false;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc() || end != text.data() + text.size()) return false;
-        _rest.remove_prefix(digits);
-        return true;
-    }
+bool Read(JsonTextReader& reader, int& number) {
+    const std::optional<int> read = reader.Int();
+    if (read) number = *read;
+    return read.has_value();
+}
 
-    bool Read(std::vector<int>& numbers) {
-        if (!Take("[")) return false;
-        if (Take("]")) return true;
-        do {
-            if (!Read(numbers.emplace_back())) return false;
-        } while (Take(","));
-        return Take("]");
-    }
+bool Read(JsonTextReader& reader, std::vector<int>& numbers) {
+    if (!reader.Take("[")) return false;
+    if (reader.Take("]")) return true;
+    do {
+        if (!Read(reader, numbers.emplace_back())) return false;
+    } while (reader.Take(","));
+    return reader.Take("]");
+}
 
-    /// The members of one object, in the ascending order in which they are written.
-    template <class T>
-    bool ReadObject(const char* name, std::map<int, T>& values) {
-        if (!Take("\"") || !Take(name) || !Take(R"(":{)")) return false;
-        if (Take("}")) return true;
-        do {
-            int key = 0;
-            if (!Take("\"") || !Read(key) || !Take(R"(":)")) return false;
-            if (!values.empty() && key <= values.rbegin()->first) return false;
-            if (!Read(values.emplace_hint(values.end(), key, T{})->second)) return false;
-        } while (Take(","));
-        return Take("}");
-    }
-};
+/// The members of one object, in the ascending order in which they are written.
+template <class T>
+bool ReadObject(JsonTextReader& reader, const char* name, std::map<int, T>& values) {
+    if (!reader.Take("\"") || !reader.Take(name) || !reader.Take(R"(":{)")) return false;
+    if (reader.Take("}")) return true;
+    do {
+        int key = 0;
+        if (!reader.Take("\"") || !Read(reader, key) || !reader.Take(R"(":)")) return false;
+        if (!values.empty() && key <= values.rbegin()->first) return false;
+        if (!Read(reader, values.emplace_hint(values.end(), key, T{})->second)) return false;
+    } while (reader.Take(","));
+    return reader.Take("}");
+}
 
 std::optional<LevelProgressionData> ReadAsWritten(std::string_view text) {
-    WrittenText reader(text);
+    JsonTextReader reader(text);
     LevelProgressionData record;
     const bool written = reader.Take("{") &&
-                         reader.ReadObject(kHiddenWordsMember, record.numberHiddenWords) &&
-                         reader.Take(",") && reader.ReadObject(kFoundWordsMember, record.foundWords) &&
+                         ReadObject(reader, kHiddenWordsMember, record.numberHiddenWords) &&
+                         reader.Take(",") && ReadObject(reader, kFoundWordsMember, record.foundWords) &&
                          reader.Take("}") && reader.AtEnd();
     return written ? std::optional(std::move(record)) : std::nullopt;
 }
