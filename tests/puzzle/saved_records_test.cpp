@@ -79,6 +79,9 @@ TEST_F(SavedRecords, ProgressIsWrittenInTheOrderOfItsNumbersAndReadWithoutRepeat
          R"({"numberHiddenWords":{"0":2,"7":1},"foundWords":{"5":[0]}})"},
         {R"({"foundWords":{"1":[0]},"numberHiddenWords":{"1":1}})",
          R"({"numberHiddenWords":{"1":1},"foundWords":{"1":[0]}})"},
+        // A number repeated after others, as the JSON library takes it.
+        {R"({"numberHiddenWords":{"2":1,"1":2,"2":3},"foundWords":{}})",
+         R"({"numberHiddenWords":{"1":2,"2":3},"foundWords":{}})"},
     };
     for (const auto& [text, written] : stored) {
         const LevelProgressionData record = LevelProgressionData::FromJson(text);

@@ -82,7 +82,7 @@ bool Read(JsonTextReader& reader, std::vector<int>& numbers) {
     return reader.Take("]");
 }
 
-/// The members of one object, in the ascending order in which they are written.
+/// The members of one object, in any order.
 template <class T>
 bool ReadObject(JsonTextReader& reader, const char* name, std::map<int, T>& values) {
     if (!reader.Take("\"") || !reader.Take(name) || !reader.Take(R"(":{)")) return false;
@@ -90,8 +90,12 @@ bool ReadObject(JsonTextReader& reader, const char* name, std::map<int, T>& valu
     do {
         int key = 0;
         if (!reader.Take("\"") || !Read(reader, key) || !reader.Take(R"(":)")) return false;
-        if (!values.empty() && key <= values.rbegin()->first) return false;
-        if (!Read(reader, values.emplace_hint(values.end(), key, T{})->second)) return false;
+        // Ours are in ascending order; the earlier version wrote them in the order they came, and a repeated
+        // one is left to the JSON library's rule.
+        const bool ascending = values.empty() || key > values.rbegin()->first;
+        const auto [entry, added] =
+            ascending ? std::pair(values.emplace_hint(values.end(), key, T{}), true) : values.try_emplace(key);
+        if (!added || !Read(reader, entry->second)) return false;
     } while (reader.Take(","));
     return reader.Take("}");
 }
