@@ -95,10 +95,11 @@ TEST_F(LocalClientsTest, FetchedRemoteValuesCountOnceActivatedAlsoAfterARestart)
     for (const auto& [sent, activated, atStart, atEnd] : cases) {
         Install(fmt::format(R"({{"remote_config": {{"values": {{"capping": {}}}}}}})", sent));
         IRemoteConfigClient& client = Clients::RemoteConfig();
-        EXPECT_EQ(client.GetValue("capping").text, atStart) << sent << activated;
+        // The kept values are read and the answer taken by background jobs, each in a frame.
         const Task<> fetch = client.Fetch(12h);
-        engine.RunFrames();
+        engine.RunFrames(2);
         ASSERT_TRUE(fetch.IsDone());
+        EXPECT_EQ(client.GetValue("capping").text, atStart) << sent << activated;
         if (activated) client.Activate().Forget();
         EXPECT_EQ(client.GetValue("capping").text, atEnd) << sent << activated;
     }

@@ -29,8 +29,8 @@ protected:
     }
     bool Start() {
         const Task<bool> start = Begin();
-        Http::WaitForAnswers();
-        engine.RunFrames();
+        // The answer comes on a thread of its own, and is read on another.
+        EXPECT_TRUE(engine.RunUntil([&] { return Http::WaitForAnswers() && start.IsDone(); }));
         EXPECT_EQ(_service->IsConfigFetched(), start.Result());
         return start.Result();
     }
@@ -311,9 +311,10 @@ TEST_F(RemoteConfigRunTest, TheCacheOutlastsTheProcess) {
             EXPECT_TRUE(run.log.Has(fmt::format("✓ Firebase Remote Config ({})", time))) << later.count();
         });
     };
-    expectFetchTime(0h, "2000ms");
-    expectFetchTime(11h, "0ms");
-    expectFetchTime(13h, "2000ms");
+    // Reading the kept answer takes a frame, and so does reading a fetched one.
+    expectFetchTime(0h, "2033ms");
+    expectFetchTime(11h, "17ms");
+    expectFetchTime(13h, "2033ms");
 }
 
 TEST_F(RemoteConfigRunTest, ADecimalPointReadsTheSameWhereTheLanguageWritesAComma) {
