@@ -152,6 +152,26 @@ TEST_F(LocalClientsTest, ARecordPastTheCapIsRefusedAndTheOutboxStaysAsItIs) {
     }
 }
 
+TEST_F(LocalClientsTest, ARefusalAtTheCapIsReportedOncePerOutbox) {
+    Install(R"({"outbox": {"max_bytes": 1000}})");
+    Clients::Attribution().Start({});
+    Clients::Crash().SetCollectionEnabled(true);
+    const std::string wide(1000, 'x');
+    // As every event carries a wide user property.
+    Clients::Analytics().SetUserProperty("Level", wide);
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"analytics", [] { Clients::Analytics().LogEvent("won", {}); }},
+        {"attribution", [&] { Clients::Attribution().TrackEvent({.token = wide}); }},
+        {"crash", [&] { Clients::Crash().LogMessage(wide); }},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [name, write] : writers) write();
+    }
+    for (const auto& [name, write] : writers) {
+        EXPECT_EQ(log.Lines(fmt::format("The {} outbox refuses a record of ", name)).size(), 1U) << name;
+    }
+}
+
 TEST_F(LocalClientsTest, AnOutboxThatCannotBeWrittenIsReportedOnce) {
     Install();
     Files::Replace(folder.Path() / "outbox", "in the way");
