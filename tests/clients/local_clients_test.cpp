@@ -43,6 +43,8 @@ TEST_F(LocalClientsTest, AnEventCarriesItsParametersAndThePropertiesOfEarlierRun
     Install();
     Clients::Analytics().SetUserId("someone");
     Clients::Analytics().LogEvent("won", {{"text", "a\n\xFF"}, {"count", 2}, {"time", 1.5}});
+    // Stored properties are read in a background job, and the event is written in the frame after it.
+    engine.RunFrames();
 
     Json event = ReadOutbox("analytics").at(0);
     event.erase("time");
@@ -59,6 +61,7 @@ TEST_F(LocalClientsTest, UserPropertiesOutlastTheRunButNotAClearedStore) {
     Clients::Analytics().LogEvent("first", {});
     Clients::Analytics().SetUserProperty("Mode", "daily");
     Clients::Analytics().LogEvent("second", {});
+    engine.RunFrames();
     Prefs::DeleteAll();
     Clients::Analytics().SetUserProperty("Coins", "11");
     Clients::Analytics().LogEvent("third", {});
@@ -77,6 +80,7 @@ TEST_F(LocalClientsTest, UnreadableUserPropertiesAreReportedOnce) {
     Clients::Analytics().LogEvent("first", {});
     Clients::Analytics().LogEvent("second", {});
     Clients::Analytics().SetUserProperty("Level", "3");
+    engine.RunFrames();
 
     EXPECT_EQ(log.Lines(R"(The stored "local.user_properties" is ignored)").size(), 1U);
     EXPECT_EQ(ReadOutbox("analytics")[1]["user_properties"], Json::object());
