@@ -97,7 +97,7 @@ Task<> LocalRemoteConfig::Fetch(std::chrono::seconds cacheExpiration) {
     DropUnreadableAnswer();
     if (_responder.ConfiguredFailure() != Failure::None || !HasFreshAnswer(cacheExpiration)) {
         try {
-            std::optional<std::string> body = co_await AskBackEnd();
+            const std::shared_ptr<const std::string> body = co_await AskBackEnd();
             if (!body) {
                 _lastFetch = {LastFetchStatus::Failure, FetchFailureReason::Refused};
                 co_return;
@@ -105,9 +105,8 @@ Task<> LocalRemoteConfig::Fetch(std::chrono::seconds cacheExpiration) {
             const Task<std::shared_ptr<const RemoteAnswer>> keeping =
                 Background::Run<std::shared_ptr<const RemoteAnswer>>(
                     [files = *_files, source = _source, time = Clock::UtcNow().time_since_epoch().count(),
-                     body = std::move(*body), types = _types]() mutable {
-                        return files.Keep(std::move(source), time, std::move(body), types);
-                    });
+                     body,
+                     types = _types]() mutable { return files.Keep(std::move(source), time, *body, types); });
             std::shared_ptr<const RemoteAnswer> answer = co_await keeping;
             Replace(_fetched, std::move(answer));
         } catch (const NetworkError&) {
@@ -138,14 +137,14 @@ bool LocalRemoteConfig::HasFreshAnswer(std::chrono::seconds cacheExpiration) con
     return age.count() >= 0 && age < cacheExpiration;
 }
 
-Task<std::optional<std::string>> LocalRemoteConfig::AskBackEnd() {
+Task<std::shared_ptr<const std::string>> LocalRemoteConfig::AskBackEnd() {
     const double deadline = Clock::RealTime() + _timeout.count();
     const Task<bool> outcome = _responder.Outcome();
     const Task<bool> race = EndsWithin(outcome, _timeout.count());
     const bool inTime = co_await race;
     if (!inTime) throw NetworkError("Request timeout");
-    if (!outcome.Result()) co_return std::nullopt;
-    if (_url.empty()) co_return _localValues;
+    if (!outcome.Result()) co_return nullptr;
+    if (_url.empty()) co_return std::make_shared<const std::string>(_localValues);
 
     HttpRequest request;
     request.url = _url;
@@ -154,7 +153,7 @@ Task<std::optional<std::string>> LocalRemoteConfig::AskBackEnd() {
     HttpResponse response = co_await answer;
     if (response.connectionFailed) throw NetworkError(response.error);
     if (!response.Succeeded()) throw std::runtime_error(Refusal(response));
-    co_return std::move(response.body);
+    co_return std::make_shared<const std::string>(std::move(response.body));
 }
 
 Task<> LocalRemoteConfig::Activate() {

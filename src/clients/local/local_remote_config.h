@@ -36,8 +36,9 @@ private:
     /// Refuses a kept answer that does not read as the defaults say, as its fetch would have.
     void DropUnreadableAnswer();
     bool HasFreshAnswer(std::chrono::seconds cacheExpiration) const;
-    /// The JSON text of the values; none when the back end refuses.
-    Task<std::optional<std::string>> AskBackEnd();
+    /// The JSON text of the values, shared so that a frame does not copy megabytes; null when the back end
+    /// refuses.
+    Task<std::shared_ptr<const std::string>> AskBackEnd();
 
     Responder _responder;
     std::string _url;
