@@ -15,21 +15,28 @@ namespace {
 /// The thread and its queue. A child process made by fork has none of its parent's threads, so it makes a
 /// state of its own, and leaves the copy of the parent's alone.
 struct State {
-    State() : thread([this] { Serve(); }) {}
+    explicit State(State* parent) : parent(parent), thread([this] { Serve(); }) {}
 
     void Serve() {
-        std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [this] { return !jobs.empty(); });
-            const std::function<void()> job = std::move(jobs.front());
-            lock.unlock();
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [this] { return !jobs.empty(); });
+                job = std::move(jobs.front());
+            }
             Log::Guard(job);
-            lock.lock();
+            // What it holds goes here, outside the lock, which a frame may be waiting for: it may be a wide
+            // document.
+            job = nullptr;
+            const std::lock_guard lock(mutex);
             jobs.pop_front();
             changed.notify_all();
         }
     }
 
+    /// The parent process's, kept within reach so that a leak checker does not take it for lost.
+    State* parent;
     const pid_t process = getpid();
     std::mutex mutex;
     std::condition_variable changed;
@@ -43,7 +50,7 @@ State* state = nullptr;
 State& Current() {
     // Never destroyed: the thread waits for work until the process ends, which the engine's end has let run
     // out.
-    if (!state || state->process != getpid()) state = new State;
+    if (!state || state->process != getpid()) state = new State(state);
     return *state;
 }
 
