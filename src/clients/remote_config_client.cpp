@@ -8,6 +8,11 @@
 namespace glimmora {
 namespace {
 
+void RefuseNull(const RemoteValue& value, std::string_view kind) {
+    if (value.kind == RemoteValue::Kind::Null)
+        throw std::invalid_argument(fmt::format("null is not {}", kind));
+}
+
 template <class Number>
 Number Narrow(const RemoteValue& value) {
     using Limits = std::numeric_limits<Number>;
@@ -21,6 +26,7 @@ Number Narrow(const RemoteValue& value) {
 }  // namespace
 
 bool RemoteValue::AsBool() const {
+    RefuseNull(*this, "a boolean");
     const auto spells = [this](std::string_view word) {
         return Strings::EqualsIgnoringCase(Strings::Trim(text), word);
     };
@@ -30,6 +36,7 @@ bool RemoteValue::AsBool() const {
 }
 
 double RemoteValue::AsDouble() const {
+    RefuseNull(*this, "a number");
     if (const auto number = Strings::ParseReal(text)) return *number;
     throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
 }
@@ -42,10 +49,19 @@ int RemoteValue::AsInt() const {
     return Narrow<int>(*this);
 }
 
+bool RemoteValue::KeepsParameter(const RemoteDefault& like) const {
+    if (kind == Kind::Unknown) return true;
+    return kind == Kind::Text && text.empty() && !std::holds_alternative<float>(like) &&
+           !std::holds_alternative<int>(like);
+}
+
 void RemoteValue::CheckReadsLike(const RemoteDefault& like) const {
+    if (KeepsParameter(like)) return;
     std::visit(
         [this]<class T>(const T&) {
-            if constexpr (std::is_same_v<T, bool>) {
+            if constexpr (std::is_same_v<T, std::string>) {
+                RefuseNull(*this, "a text");
+            } else if constexpr (std::is_same_v<T, bool>) {
                 AsBool();
             } else if constexpr (std::is_same_v<T, float>) {
                 AsFloat();

@@ -38,18 +38,27 @@ public:
 
 using RemoteDefault = std::variant<bool, float, int, std::string>;
 
-/// A remote value is a text, empty for an unknown key. Its readings are the same in every language, and
-/// throw for a text of another kind, or for a number out of the type's range.
+/// A remote value is a text. Its readings are the same in every language, and throw for a text of another
+/// kind, for a number out of the type's range, and for null, which is no value of any type, not even a text.
 struct RemoteValue {
+    enum class Kind { Text, Null, Unknown };
+
+    /// For a key that the client knows nothing of, neither an activated value nor a default.
+    static RemoteValue None() { return {.kind = Kind::Unknown}; }
+
     bool AsBool() const;
     double AsDouble() const;
     float AsFloat() const;
     /// A number with a fraction is cut to its whole part.
     int AsInt() const;
-    /// Throws unless the text reads as the type that `like` holds.
+    /// Whether a parameter of the type that `like` holds keeps its value: for an unknown key, and for an
+    /// empty text where a boolean or a text is read. An empty text is no number.
+    bool KeepsParameter(const RemoteDefault& like) const;
+    /// Throws unless the value reads as the type that `like` holds, or keeps the parameter as it is.
     void CheckReadsLike(const RemoteDefault& like) const;
 
     std::string text;
+    Kind kind = Kind::Text;
 };
 
 struct RemoteConfigSettings {
@@ -75,7 +84,7 @@ public:
     virtual FetchInfo LastFetch() const = 0;
     virtual Task<> Activate() = 0;
 
-    /// The activated value, else the default.
+    /// The activated value, else the default, else `RemoteValue::None()`.
     virtual RemoteValue GetValue(const std::string& key) const = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/animation/tween.h"
+#include "engine/async/background.h"
 #include "engine/async/delay.h"
 #include "engine/async/orphans.h"
 #include "engine/base/log.h"
@@ -36,6 +37,7 @@ Engine::~Engine() {
     detail::TaskFrame::DropAll();
     Delays::DropAll();
     Http::AbortAll();
+    Background::WaitUntilIdle();
     MainThread::DropPosted();
     Prefs::Close();
 }

@@ -43,6 +43,8 @@ TEST_F(LocalClientsTest, AnEventCarriesItsParametersAndThePropertiesOfEarlierRun
     Install();
     Clients::Analytics().SetUserId("someone");
     Clients::Analytics().LogEvent("won", {{"text", "a\n\xFF"}, {"count", 2}, {"time", 1.5}});
+    // Stored properties are read in a background job, and the event is written in the frame after it.
+    engine.RunFrames();
 
     Json event = ReadOutbox("analytics").at(0);
     event.erase("time");
@@ -59,6 +61,7 @@ TEST_F(LocalClientsTest, UserPropertiesOutlastTheRunButNotAClearedStore) {
     Clients::Analytics().LogEvent("first", {});
     Clients::Analytics().SetUserProperty("Mode", "daily");
     Clients::Analytics().LogEvent("second", {});
+    engine.RunFrames();
     Prefs::DeleteAll();
     Clients::Analytics().SetUserProperty("Coins", "11");
     Clients::Analytics().LogEvent("third", {});
@@ -77,6 +80,7 @@ TEST_F(LocalClientsTest, UnreadableUserPropertiesAreReportedOnce) {
     Clients::Analytics().LogEvent("first", {});
     Clients::Analytics().LogEvent("second", {});
     Clients::Analytics().SetUserProperty("Level", "3");
+    engine.RunFrames();
 
     EXPECT_EQ(log.Lines(R"(The stored "local.user_properties" is ignored)").size(), 1U);
     EXPECT_EQ(ReadOutbox("analytics")[1]["user_properties"], Json::object());
@@ -95,10 +99,11 @@ TEST_F(LocalClientsTest, FetchedRemoteValuesCountOnceActivatedAlsoAfterARestart)
     for (const auto& [sent, activated, atStart, atEnd] : cases) {
         Install(fmt::format(R"({{"remote_config": {{"values": {{"capping": {}}}}}}})", sent));
         IRemoteConfigClient& client = Clients::RemoteConfig();
-        EXPECT_EQ(client.GetValue("capping").text, atStart) << sent << activated;
+        // The kept values are read and the answer taken by background jobs, each in a frame.
         const Task<> fetch = client.Fetch(12h);
-        engine.RunFrames();
+        engine.RunFrames(2);
         ASSERT_TRUE(fetch.IsDone());
+        EXPECT_EQ(client.GetValue("capping").text, atStart) << sent << activated;
         if (activated) client.Activate().Forget();
         EXPECT_EQ(client.GetValue("capping").text, atEnd) << sent << activated;
     }
@@ -148,6 +153,26 @@ TEST_F(LocalClientsTest, ARecordPastTheCapIsRefusedAndTheOutboxStaysAsItIs) {
         EXPECT_TRUE(log.Has(fmt::format("The {} outbox refuses a record of ", name))) << name;
         EXPECT_EQ(Files::Read(outbox / fmt::format("{}.jsonl", name)), before) << name;
         EXPECT_FALSE(std::filesystem::exists(outbox / fmt::format("{}.old.jsonl", name))) << name;
+    }
+}
+
+TEST_F(LocalClientsTest, ARefusalAtTheCapIsReportedOncePerOutbox) {
+    Install(R"({"outbox": {"max_bytes": 1000}})");
+    Clients::Attribution().Start({});
+    Clients::Crash().SetCollectionEnabled(true);
+    const std::string wide(1000, 'x');
+    // As every event carries a wide user property.
+    Clients::Analytics().SetUserProperty("Level", wide);
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"analytics", [] { Clients::Analytics().LogEvent("won", {}); }},
+        {"attribution", [&] { Clients::Attribution().TrackEvent({.token = wide}); }},
+        {"crash", [&] { Clients::Crash().LogMessage(wide); }},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [name, write] : writers) write();
+    }
+    for (const auto& [name, write] : writers) {
+        EXPECT_EQ(log.Lines(fmt::format("The {} outbox refuses a record of ", name)).size(), 1U) << name;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "sdk/sdk_console.h"
 #include "sdk/sdk_run.h"
 #include "support/loopback_server.h"
+#include "support/raw_server.h"
 
 namespace glimmora {
 namespace {
@@ -21,16 +22,17 @@ using testing::IsEmpty;
 /// The service against a real server. Each start has a new client and a new service, as after a restart.
 class RemoteConfigTest : public EngineTest {
 protected:
-    Task<bool> Begin() {
-        InstallLocalClients({{"remote_config", {{"url", server.Address("/config")}}}});
+    /// From the fixture's server unless another address is given.
+    Task<bool> Begin(const std::string& url = {}) {
+        InstallLocalClients({{"remote_config", {{"url", url.empty() ? server.Address("/config") : url}}}});
         _service.emplace(
             [this](std::shared_ptr<RemoteConfigData> published) { config = std::move(published); });
         return _service->InitializeAsync({});
     }
-    bool Start() {
-        const Task<bool> start = Begin();
-        Http::WaitForAnswers();
-        engine.RunFrames();
+    bool Start(const std::string& url = {}) {
+        const Task<bool> start = Begin(url);
+        // The answer comes on a thread of its own, and is read on another.
+        EXPECT_TRUE(engine.RunUntil([&] { return Http::WaitForAnswers() && start.IsDone(); }));
         EXPECT_EQ(_service->IsConfigFetched(), start.Result());
         return start.Result();
     }
@@ -114,6 +116,11 @@ TEST_F(RemoteConfigTest, ABadAnswerFailsTheFetchAndLosesNothing) {
         {{.body = std::string((8 << 20) + 1, ' ')}, "Fetch failed: The answer is too long (HTTP 200)"},
         {{.status = 302, .headers = {{"Location", "http://localhost.invalid/config"}}},
          "Fetch failed: A redirect to http://localhost.invalid/config is refused"},
+        // A redirect with no target is no answer: its body is taken neither now nor after a restart.
+        {{.status = 302, .body = R"({"capping": 77})"}, "Fetch failed: HTTP 302"},
+        {{.status = 303, .body = R"({"capping": 77})"}, "Fetch failed: HTTP 303"},
+        {{.status = 302, .body = R"({"capping": 77})", .headers = {{"Location", ""}}},
+         "Fetch failed: HTTP 302"},
         {{.body = "<html>"}, "Fetch failed: "},
         {{.body = "[]"}, "Fetch failed: "},
     };
@@ -128,6 +135,135 @@ TEST_F(RemoteConfigTest, ABadAnswerFailsTheFetchAndLosesNothing) {
             << message;
         EXPECT_EQ(config->Capping(), 5);
     }
+}
+
+TEST_F(RemoteConfigTest, OnlyAConnectionThatFailsBreaksOrTimesOutIsANetworkError) {
+    ASSERT_TRUE(StartWith({{"capping", 5}}));
+    Skip(12h);
+    const RawServer badChunk("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nZZ\r\n{}\r\n0\r\n\r\n");
+    const RawServer noStatusLine("{\"capping\": 6}\r\n\r\n");
+    const RawServer breaking("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"capping\"",
+                             RawServer::Ending::Reset);
+    const RawServer closing("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"capping\"");
+    const std::string plainPort =
+        "https://" + server.Address("/config").substr(std::string("http://").size());
+    struct Case {
+        std::string url;
+        LoopbackServer::Reply reply;
+        const char* line;
+    };
+    // The words of a message, the server's among them, tell nothing.
+    const Case answers[] = {
+        {badChunk.Address("/config"), {}, "Fetch failed: "},
+        {noStatusLine.Address("/config"), {}, "Fetch failed: "},
+        {plainPort, {}, "Fetch failed: "},
+        {{},
+         {.status = 302, .headers = {{"Location", "http://192.0.2.2/timeout"}}},
+         "Fetch failed: A redirect to http://192.0.2.2/timeout is refused"},
+        {{},
+         {.body = R"({"capping": "no network"})"},
+         R"(Fetch failed: The answer's "capping" cannot be read)"},
+    };
+    const Case connections[] = {
+        {LoopbackServer::DeadAddress(), {}, "Network error: Please check internet connection. "},
+        {breaking.Address("/config"), {}, "Network error: Please check internet connection. "},
+        {closing.Address("/config"), {}, "Network error: Please check internet connection. "},
+    };
+    const auto expectFailure = [&](const Case& each, FetchFailureReason reason) {
+        const LogRecorder lines;
+        server.Answer(each.reply);
+        EXPECT_FALSE(Start(each.url)) << each.url;
+        EXPECT_TRUE(lines.Has(each.line)) << each.url << " " << each.line;
+        EXPECT_EQ(lines.Has("Network error"), reason == FetchFailureReason::Network)
+            << each.url << " " << each.line;
+        EXPECT_EQ(Clients::RemoteConfig().LastFetch().failureReason, reason) << each.url << " " << each.line;
+        EXPECT_EQ(config->Capping(), 5) << each.url;
+    };
+    for (const Case& each : answers) expectFailure(each, FetchFailureReason::BadResponse);
+    for (const Case& each : connections) expectFailure(each, FetchFailureReason::Network);
+}
+
+TEST_F(RemoteConfigTest, AValueThatIsNullOrAnEmptyNumberRefusesTheAnswerWhole) {
+    const char* cases[] = {
+        R"({"show_banner": false, "capping": null})",
+        R"({"show_banner": false, "capping": ""})",
+        R"({"show_banner": false, "free_spin_per_day": null})",
+        R"({"show_banner": false, "free_spin_per_day": ""})",
+        R"({"capping": 9, "show_banner": null})",
+        R"({"capping": 9, "force_update_info": null})",
+    };
+    for (const char* answer : cases) {
+        ASSERT_TRUE(StartWith({{"capping", 45}, {"free_spin_per_day", 4}})) << answer;
+        Skip(12h);
+        server.Answer({.body = answer});
+        const LogRecorder lines;
+        EXPECT_FALSE(Start()) << answer;
+        EXPECT_TRUE(lines.Has("cannot be read: null is not") ||
+                    lines.Has(R"(cannot be read: "" is not a number)"))
+            << answer;
+        // The same values at the start that fetched it and at the next.
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_EQ(config->Capping(), 45) << answer;
+            EXPECT_EQ(config->GetIntParameter("free_spin_per_day"), 4) << answer;
+            EXPECT_TRUE(config->ShowBanner()) << answer;
+            server.Answer({.status = 503});
+            EXPECT_FALSE(Start()) << answer;
+        }
+    }
+}
+
+TEST_F(RemoteConfigTest, KeptValuesWithANullChangeNothingAtALaterStart) {
+    // As an earlier version kept them, which took a null for no value.
+    const std::string values = R"({"show_banner": false, "capping": null})";
+    Prefs::SetString("local.remote_config.active", values);
+    Prefs::SetString("local.remote_config.fetched", R"({"source": "", "time": 0, "values": )" + values + "}");
+    server.Answer({.status = 503});
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(log.Has("Stored values could not be read: null is not a number"));
+    EXPECT_TRUE(config->ShowBanner());
+    EXPECT_EQ(config->Capping(), 60);
+    EXPECT_FALSE(Prefs::Has("local.remote_config.active"));
+
+    // Kept in the files now, and read from there.
+    const LogRecorder lines;
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(lines.Has("Stored values could not be read: null is not a number"));
+    EXPECT_TRUE(config->ShowBanner());
+}
+
+TEST_F(RemoteConfigTest, OutsideTextIsEscapedInTheLog) {
+    ASSERT_TRUE(StartWith({{"capping", 5}}));
+    Skip(12h);
+    const RawServer steering(
+        "HTTP/1.1 302 Found\r\nLocation: http://192.0.2.1/\x1B[2J\a\r\nContent-Length: 0\r\n\r\n");
+    struct Case {
+        std::string url;
+        LoopbackServer::Reply reply;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {steering.Address("/config"),
+         {},
+         R"(A redirect to a malformed address is refused: http://192.0.2.1/\x1B[2J\x07 (HTTP 302))"},
+        {{}, {.body = "{\"capping\": \"\\u001b]0;owned\\u0007\"}"}, R"("\x1B]0;owned\x07" is not a number)"},
+        {{}, {.body = "{\"capping\": \"a\\nwarning: forged\"}"}, R"("a\x0Awarning: forged" is not a number)"},
+    };
+    for (const auto& [url, reply, escaped] : cases) {
+        const LogRecorder lines;
+        server.Answer(reply);
+        EXPECT_FALSE(Start(url)) << escaped;
+        EXPECT_EQ(lines.Lines(escaped).size(), 1U) << escaped;
+        for (const std::string& line : lines.Lines())
+            EXPECT_FALSE(std::ranges::any_of(line, [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
+                << line;
+    }
+
+    // A stored value, quoted where it cannot be read.
+    Prefs::SetString("local.remote_config.active", R"({"capping": "\u001b[31mred"})");
+    server.Answer({.status = 503});
+    const LogRecorder lines;
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(lines.Has(R"(Stored values could not be read: "\x1B[31mred" is not a number)"));
 }
 
 TEST_F(RemoteConfigTest, EndlessNestingIsRefusedInTheAnswerAndInsideAParameter) {
@@ -311,9 +447,10 @@ TEST_F(RemoteConfigRunTest, TheCacheOutlastsTheProcess) {
             EXPECT_TRUE(run.log.Has(fmt::format("✓ Firebase Remote Config ({})", time))) << later.count();
         });
     };
-    expectFetchTime(0h, "2000ms");
-    expectFetchTime(11h, "0ms");
-    expectFetchTime(13h, "2000ms");
+    // Reading the kept answer takes a frame, and so does reading a fetched one.
+    expectFetchTime(0h, "2033ms");
+    expectFetchTime(11h, "17ms");
+    expectFetchTime(13h, "2033ms");
 }
 
 TEST_F(RemoteConfigRunTest, ADecimalPointReadsTheSameWhereTheLanguageWritesAComma) {

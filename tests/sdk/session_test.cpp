@@ -38,7 +38,8 @@ TEST_F(SessionTest, TwoStartsCountTwoSessionsOfOneInstall) {
         EXPECT_EQ(report.daysSinceInstall, 1.5f);
         EXPECT_EQ(NorvikSdk::Instance()->GetRemainTimeBeforeFirstSessionAd(), -1);
         EXPECT_EQ(Prefs::GetInt("session"), 2);
-        EXPECT_EQ(Prefs::GetString("install_t"), std::to_string(kNoon));
+        // Two frames in, once the remote values are read.
+        EXPECT_EQ(Prefs::GetString("install_t"), std::to_string(kNoon + 33));
 
         const Json starts = ReadOutbox("analytics", "pelmora_app_start");
         ASSERT_EQ(starts.size(), 2U);

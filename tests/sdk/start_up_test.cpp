@@ -55,7 +55,7 @@ const StartUpCase kCases[] = {
     {"AnalyticsIsLate", "analytics", kLate, "", kAllWell, "", "Firebase (7000ms)"},
     {"FetchFails", "remote_config", kError, kAdMob, kOffline, "Firebase Remote Config=Failed ", "Fetch unsuccessful: Failure"},
     {"FetchThrows", "remote_config", kThrows, "", kOffline, "Firebase Remote Config=Failed ", "] Fetch failed: "},
-    {"FetchIsLate", "remote_config", kLate, "", kAllWell, "", "Remote Config (7000ms)"},
+    {"FetchIsLate", "remote_config", kLate, "", kAllWell, "", "Remote Config (7033ms)"},
     {"FetchIsNotAnswered", "remote_config", kSilent, "", kOffline, "Firebase Remote Config=Failed ",
      "Network error: Please check internet connection. "},
     {"AttributionThrows", "attribution", kThrows, "", kAllWell, "Adjust=Failed ", "[Adjust] Initialization failed: "},

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/async/background.h"
+
 namespace glimmora {
 namespace {
 
@@ -58,7 +60,10 @@ void LogRecorder::Record(Log::Level level, std::string_view text) {
 TestEngine::TestEngine(const std::filesystem::path& dataFolder) : Engine(TestOptions(dataFolder)) {}
 
 void TestEngine::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) RunFrame(1.0 / kFramesPerSecond);
+    for (int i = 0; i < count; ++i) {
+        Background::WaitUntilIdle();
+        RunFrame(1.0 / kFramesPerSecond);
+    }
 }
 
 void TestEngine::RunSeconds(double seconds) {

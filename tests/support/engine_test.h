@@ -43,7 +43,8 @@ private:
     Log::Listener _listener{[this](Log::Level level, std::string_view text) { Record(level, text); }};
 };
 
-/// An engine with no scene on a virtual clock of 60 frames a second, from noon UTC on 1 March 2026.
+/// An engine with no scene on a virtual clock of 60 frames a second, from noon UTC on 1 March 2026. Each
+/// frame waits first for the background jobs, which so end in the frame after the one that gave them.
 class TestEngine : public Engine {
 public:
     explicit TestEngine(const std::filesystem::path& dataFolder);

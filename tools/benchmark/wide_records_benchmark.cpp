@@ -1,8 +1,9 @@
 // The slowest frame of a start, and of opening a board, when the remote values or the stored user properties
-// have a hundred thousand members, as the parameters of that many experiments.
+// are as wide or as long as their caps let them be.
 
 #include <chrono>
 #include <stdexcept>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -10,6 +11,7 @@
 #include "benchmark/harness/child_process.h"
 #include "benchmark/harness/figures.h"
 #include "benchmark/harness/returning_player.h"
+#include "engine/platform/http.h"
 #include "engine/platform/prefs.h"
 #include "sdk/norvik_sdk.h"
 #include "support/engine_test.h"
@@ -18,62 +20,105 @@
 namespace glimmora {
 namespace {
 
-constexpr int kMembers = 100'000;
-constexpr double kBudgetMs = 150;
+constexpr double kBudgetMs = 16;
+constexpr double kOpeningBudgetMs = 150;
+/// Each figure is the median of so many plays.
+constexpr int kPlays = 5;
+/// What the answer must hold for the returning player.
+constexpr std::string_view kFirstMember = R"("show_interstitial":false)";
 
-/// A JSON object of `kMembers` members after `first`, written as text: built as a value, it would cost the
+/// A JSON object of `members` members after `first`, written as text: built as a value, it would cost the
 /// square of its width.
-std::string WideObject(std::string_view first, std::string_view memberFormat) {
+std::string WideObject(std::string_view first, std::string_view memberFormat, int members) {
     std::string text = fmt::format("{{{}", first);
-    for (int i = 0; i < kMembers; ++i) text += fmt::format(fmt::runtime(memberFormat), i);
+    for (int i = 0; i < members; ++i) text += fmt::format(fmt::runtime(memberFormat), i, i % 10);
     return text + '}';
 }
 
-/// From the server at the first start, and from the cache at the next.
-void WideRemoteAnswer(benchmark::State& state) {
-    const TempFolder folder;
-    LoopbackServer server;
-    server.Answer({.body = WideObject(R"("show_interstitial":false)", R"(,"t{0}":{0})")});
-    const ReturningPlayer::Start start{.remoteConfigUrl = server.Address("/config")};
-    const auto slowestUpdate = [&](const DriverOptions& options) {
-        ReturningPlayer player(folder.Path(), options, start);
-        if (!NorvikSdk::IsRemoteConfigFetched()) throw std::runtime_error("The remote values did not come.");
-        return player.TakeStats().update.maxMs;
-    };
-    double served = 0;
-    double cached = 0;
+/// As the parameters of a hundred thousand experiments.
+std::string HundredThousandKeys() {
+    return WideObject(kFirstMember, R"(,"t{0}":{0})", 100'000);
+}
+
+/// Members so short that nearly as many as can be pass the cap on an answer's length.
+std::string SevenHundredThousandKeys() {
+    return WideObject(kFirstMember, R"(,"t{0}":{1})", 700'000);
+}
+
+/// One text that fills the answer up to its cap.
+std::string LongString() {
+    const std::string start = fmt::format(R"({{{},"s":")", kFirstMember);
+    return start + std::string(HttpRequest{}.maxBodyBytes - start.size() - 2, 'x') + "\"}";
+}
+
+std::string FourMillionNumbers() {
+    std::string text = fmt::format(R"({{{},"a":[0)", kFirstMember);
+    for (int i = 1; i < 4'000'000; ++i) text += fmt::format(",{}", i % 10);
+    return text + "]}";
+}
+
+/// From the server at a first start, and from the cache at the next, each in a process of its own.
+void WideRemoteAnswer(benchmark::State& state, std::string (*makeAnswer)()) {
+    const std::string answer = makeAnswer();
+    if (answer.size() > HttpRequest{}.maxBodyBytes) throw std::logic_error("The answer passes the cap.");
+    std::vector<double> served;
+    std::vector<double> cached;
     for ([[maybe_unused]] auto _ : state) {
-        served = InChildProcess([&] { return slowestUpdate({}); });
-        // Within the twelve hours for which an answer serves.
-        DriverOptions later;
-        later.now += std::chrono::hours(1);
-        cached = slowestUpdate(later);
+        for (int play = 0; play < kPlays; ++play) {
+            const TempFolder folder;
+            LoopbackServer server;
+            server.Answer({.body = answer});
+            const ReturningPlayer::Start start{.remoteConfigUrl = server.Address("/config")};
+            const auto slowestUpdate = [&](const DriverOptions& options) {
+                return InChildProcess([&] {
+                    ReturningPlayer player(folder.Path(), options, start);
+                    if (!NorvikSdk::IsRemoteConfigFetched())
+                        throw std::runtime_error("The remote values did not come.");
+                    return player.TakeStats().update.maxMs;
+                });
+            };
+            served.push_back(slowestUpdate({}));
+            // Within the twelve hours for which an answer serves.
+            DriverOptions later;
+            later.now += std::chrono::hours(1);
+            cached.push_back(slowestUpdate(later));
+            if (server.Requests().size() != 1)
+                throw std::runtime_error("The second start asked the server again.");
+        }
     }
-    if (server.Requests().size() != 1) throw std::runtime_error("The second start asked the server again.");
-    Figures::Check("slowest update, from the server", served, kBudgetMs, "ms");
-    Figures::Check("slowest update, from the cache", cached, kBudgetMs, "ms");
+    Figures::Check("slowest update, from the server", Figures::Median(served), kBudgetMs, "ms");
+    Figures::Check("slowest update, from the cache", Figures::Median(cached), kBudgetMs, "ms");
 }
 
 void WideUserProperties(benchmark::State& state) {
-    const TempFolder folder;
-    const std::string stored = WideObject(R"("sdk_version":"0")", R"(,"p{0}":"{0}")");
+    const std::string stored = WideObject(R"("sdk_version":"0")", R"(,"p{0}":"{0}")", 100'000);
     // Each event carries the properties, and is still written.
     const ReturningPlayer::Start start{.prepare = [&] { Prefs::SetString("local.user_properties", stored); },
                                        .outboxMaxBytes = 1 << 30};
-    double starting = 0;
-    double opening = 0;
+    std::vector<double> starting;
+    std::vector<double> opening;
     for ([[maybe_unused]] auto _ : state) {
-        ReturningPlayer player(folder.Path(), {}, start);
-        starting = player.TakeStats().update.maxMs;
-        player.OpenProBoard();
-        player.Wait(1);
-        opening = player.TakeStats().update.maxMs;
+        for (int play = 0; play < kPlays; ++play) {
+            const TempFolder folder;
+            const std::vector<double> figures = FiguresInChildProcess([&] {
+                ReturningPlayer player(folder.Path(), {}, start);
+                const double atStart = player.TakeStats().update.maxMs;
+                player.OpenProBoard();
+                player.Wait(1);
+                return std::vector{atStart, player.TakeStats().update.maxMs};
+            });
+            starting.push_back(figures.at(0));
+            opening.push_back(figures.at(1));
+        }
     }
-    Figures::Check("slowest update at the start", starting, kBudgetMs, "ms");
-    Figures::Check("slowest update opening a board", opening, kBudgetMs, "ms");
+    Figures::Check("slowest update at the start", Figures::Median(starting), kBudgetMs, "ms");
+    Figures::Check("slowest update opening a board", Figures::Median(opening), kOpeningBudgetMs, "ms");
 }
 
-BENCHMARK(WideRemoteAnswer)->Iterations(1);
+BENCHMARK_CAPTURE(WideRemoteAnswer, keys_100k, HundredThousandKeys)->Iterations(1);
+BENCHMARK_CAPTURE(WideRemoteAnswer, keys_700k, SevenHundredThousandKeys)->Iterations(1);
+BENCHMARK_CAPTURE(WideRemoteAnswer, string_8MiB, LongString)->Iterations(1);
+BENCHMARK_CAPTURE(WideRemoteAnswer, numbers_4M, FourMillionNumbers)->Iterations(1);
 BENCHMARK(WideUserProperties)->Iterations(1);
 
 }  // namespace

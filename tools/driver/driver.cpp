@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/async/background.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
@@ -75,6 +76,7 @@ void Driver::RunFrame() {
         _window->AwaitFrame();
     } else {
         Http::WaitForAnswers(kFrameSeconds);
+        Background::WaitUntilIdle();
     }
     ++_stats.frames;
     Measure(_stats.update, [this] { _application.RunFrame(kFrameSeconds); });

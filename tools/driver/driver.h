@@ -40,6 +40,8 @@ public:
     ~Driver();
 
     /// Does nothing once the game has quit. While a request is on the network, takes a frame's real time.
+    /// Without a window it first waits for the engine's background jobs, so that each ends in the same frame
+    /// in every run.
     void RunFrame();
     void Wait(double seconds);
     /// Runs frames until `done` holds; false when it still does not after `limit` virtual seconds.

@@ -1,19 +1,25 @@
 #pragma once
 
-#include <memory>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "clients/analytics_client.h"
 #include "clients/local/outbox.h"
+#include "clients/local/properties_text.h"
 #include "clients/local/responder.h"
+#include "engine/base/ref.h"
 
 namespace glimmora {
 
 /// Writes each event to an outbox, with the user id and the user properties as they then stand. The
 /// properties outlast the run. The configured failure strikes the dependency check.
-class LocalAnalytics : public IAnalyticsClient {
+///
+/// Stored properties may be megabytes wide, so a background job reads them, at the first call that needs
+/// them; the calls that come meanwhile take effect, in order, in the frame that takes what it read.
+class LocalAnalytics : public IAnalyticsClient, public Tracked {
 public:
     LocalAnalytics(const JsonRecord& section, Outbox outbox);
-    ~LocalAnalytics() override;
 
     Task<DependencyStatus> CheckDependencies() override;
     Task<std::string> GetAppInstanceId() override;
@@ -25,17 +31,19 @@ public:
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
 
 private:
-    struct Properties;
-
-    Properties& KeptProperties();
+    /// Runs `call` at once when the properties are at hand, and otherwise once they are read.
+    void WithProperties(std::function<void(PropertiesText&)> call);
+    Task<> ReadProperties();
 
     Responder _responder;
     std::optional<std::string> _fixedInstanceId;
     Outbox _outbox;
     bool _collecting = true;
     std::string _userId;
-    /// Read from the preferences when first needed, and then kept: there may be many.
-    std::unique_ptr<Properties> _properties;
+    /// None until read.
+    std::optional<PropertiesText> _properties;
+    std::optional<Task<>> _reading;
+    std::vector<std::function<void(PropertiesText&)>> _waiting;
 };
 
 }  // namespace glimmora

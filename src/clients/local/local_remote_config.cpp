@@ -1,36 +1,28 @@
 #include "clients/local/local_remote_config.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
-#include "clients/local/stored_json.h"
+#include "engine/async/background.h"
 #include "engine/async/delay.h"
 #include "engine/base/clock.h"
-#include "engine/base/parse_json.h"
+#include "engine/base/log.h"
+#include "engine/platform/host.h"
 #include "engine/platform/http.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/url.h"
 
 namespace glimmora {
 namespace {
 
-/// Holds "source", "time" and "values".
-constexpr std::string_view kFetchedKey = "local.remote_config.fetched";
-constexpr std::string_view kActiveKey = "local.remote_config.active";
-
-std::string TextOf(const Json& value) {
-    if (value.is_null()) return {};
-    return value.is_string() ? value.get<std::string>() : value.dump();
-}
+/// Where earlier versions kept the record of the last answer and the activated values.
+constexpr std::string_view kEarlierFetchedKey = "local.remote_config.fetched";
+constexpr std::string_view kEarlierActiveKey = "local.remote_config.active";
 
 /// Why an answer of the server is refused, with its status.
 std::string Refusal(const HttpResponse& response) {
     const std::string status = fmt::format("HTTP {}", response.status);
     return response.error == status ? status : fmt::format("{} ({})", response.error, status);
-}
-
-/// The values of a stored answer; null when it has none.
-const Json* ValuesOf(const Json& fetched) {
-    const auto values = fetched.find("values");
-    return values != fetched.end() && values->is_object() ? &*values : nullptr;
 }
 
 std::string CheckedUrl(std::string url) {
@@ -40,14 +32,17 @@ std::string CheckedUrl(std::string url) {
         "The setting remote_config.url must be an https address, or an http address on this computer.");
 }
 
-}  // namespace
-
-LocalRemoteConfig::ActiveValues::ActiveValues(std::shared_ptr<const Json> holder, const Json& values)
-    : holder(std::move(holder)) {
-    members.reserve(values.size());
-    // A key occurs once, as the parser keeps the last of repeated ones.
-    for (const auto& [key, value] : values.items()) members.emplace(key, &value);
+/// A wide answer takes long to free.
+template <class T>
+void Replace(std::shared_ptr<T>& held, std::shared_ptr<T> value) {
+    Background::Release(std::exchange(held, std::move(value)));
 }
+
+std::optional<std::string> Earlier(std::string_view key) {
+    return Prefs::Has(key) ? std::optional(Prefs::GetString(key)) : std::nullopt;
+}
+
+}  // namespace
 
 LocalRemoteConfig::LocalRemoteConfig(const JsonRecord& section)
     : _responder("remote configuration", section),
@@ -57,6 +52,8 @@ LocalRemoteConfig::LocalRemoteConfig(const JsonRecord& section)
 
 Task<> LocalRemoteConfig::SetSettings(RemoteConfigSettings settings) {
     _timeout = settings.fetchTimeout;
+    // A head start for what comes next.
+    static_cast<void>(Kept());
     return CompletedTask();
 }
 
@@ -66,18 +63,52 @@ Task<> LocalRemoteConfig::SetDefaults(RemoteDefaults defaults) {
         _defaults[key] = std::visit([](const auto& typed) { return fmt::format("{}", typed); }, value);
     }
     _types = std::move(defaults);
-    return CompletedTask();
+    return Kept();
+}
+
+Task<> LocalRemoteConfig::Kept() {
+    if (!_reading) _reading = ReadKept();
+    return *_reading;
+}
+
+Task<> LocalRemoteConfig::ReadKept() {
+    _files.emplace(Host::DataFolder());
+    std::optional<std::string> earlierFetched = Earlier(kEarlierFetchedKey);
+    std::optional<std::string> earlierActive = Earlier(kEarlierActiveKey);
+    const bool earlier = earlierFetched || earlierActive;
+    const Task<KeptRemoteConfig> reading =
+        Background::Run<KeptRemoteConfig>([files = *_files, earlierFetched = std::move(earlierFetched),
+                                           earlierActive = std::move(earlierActive)]() mutable {
+            return files.Read(std::move(earlierFetched), std::move(earlierActive));
+        });
+    const KeptRemoteConfig kept = co_await reading;
+    Replace(_fetched, kept.fetched);
+    Replace(_active, kept.active);
+    if (earlier) {
+        // They are in the files now.
+        Prefs::Delete(kEarlierFetchedKey);
+        Prefs::Delete(kEarlierActiveKey);
+    }
 }
 
 Task<> LocalRemoteConfig::Fetch(std::chrono::seconds cacheExpiration) {
+    const Task<> kept = Kept();
+    co_await kept;
+    DropUnreadableAnswer();
     if (_responder.ConfiguredFailure() != Failure::None || !HasFreshAnswer(cacheExpiration)) {
         try {
-            const std::optional<std::string> body = co_await AskBackEnd();
+            const std::shared_ptr<const std::string> body = co_await AskBackEnd();
             if (!body) {
                 _lastFetch = {LastFetchStatus::Failure, FetchFailureReason::Refused};
                 co_return;
             }
-            StoreAnswer(*body);
+            const Task<std::shared_ptr<const RemoteAnswer>> keeping =
+                Background::Run<std::shared_ptr<const RemoteAnswer>>(
+                    [files = *_files, source = _source, time = Clock::UtcNow().time_since_epoch().count(),
+                     body,
+                     types = _types]() mutable { return files.Keep(std::move(source), time, *body, types); });
+            std::shared_ptr<const RemoteAnswer> answer = co_await keeping;
+            Replace(_fetched, std::move(answer));
         } catch (const NetworkError&) {
             _lastFetch = {LastFetchStatus::Failure, FetchFailureReason::Network};
             throw;
@@ -89,100 +120,54 @@ Task<> LocalRemoteConfig::Fetch(std::chrono::seconds cacheExpiration) {
     _lastFetch = {LastFetchStatus::Success, FetchFailureReason::None, Clock::UtcNow()};
 }
 
+void LocalRemoteConfig::DropUnreadableAnswer() {
+    if (!_fetched || !_fetched->values) return;
+    try {
+        _fetched->values->CheckTypes(_types);
+    } catch (const std::exception& error) {
+        Log::Warning("The kept remote answer is refused: {}", Log::Escape(error.what()));
+        Replace(_fetched, {});
+    }
+}
+
 bool LocalRemoteConfig::HasFreshAnswer(std::chrono::seconds cacheExpiration) const {
-    const std::shared_ptr<const Json> fetched = Fetched();
-    const Json time = fetched->value("time", Json());
-    if (fetched->value("source", Json()) != _source || !time.is_number()) return false;
-    const std::chrono::duration<double, std::milli> fetchTime(time.get<double>());
-    const auto age = Clock::UtcNow().time_since_epoch() - fetchTime;
+    if (!_fetched || _fetched->source != _source || !_fetched->time) return false;
+    const auto age = Clock::UtcNow() - UtcTime(std::chrono::milliseconds(*_fetched->time));
     // An answer from the future means that the clock was set back, and must not stay fresh until then.
     return age.count() >= 0 && age < cacheExpiration;
 }
 
-Task<std::optional<std::string>> LocalRemoteConfig::AskBackEnd() {
+Task<std::shared_ptr<const std::string>> LocalRemoteConfig::AskBackEnd() {
     const double deadline = Clock::RealTime() + _timeout.count();
     const Task<bool> outcome = _responder.Outcome();
     const Task<bool> race = EndsWithin(outcome, _timeout.count());
     const bool inTime = co_await race;
     if (!inTime) throw NetworkError("Request timeout");
-    if (!outcome.Result()) co_return std::nullopt;
-    if (_url.empty()) co_return _localValues;
+    if (!outcome.Result()) co_return nullptr;
+    if (_url.empty()) co_return std::make_shared<const std::string>(_localValues);
 
     HttpRequest request;
     request.url = _url;
     request.timeout = deadline - Clock::RealTime();
     const Task<HttpResponse> answer = Http::Send(request);
-    const HttpResponse response = co_await answer;
+    HttpResponse response = co_await answer;
     if (response.connectionFailed) throw NetworkError(response.error);
     if (!response.Succeeded()) throw std::runtime_error(Refusal(response));
-    co_return response.body;
-}
-
-void LocalRemoteConfig::StoreAnswer(const std::string& body) {
-    // It is stored inside the record of the fetch, and must be readable from there.
-    Json values = ParseJson(body, 1);
-    if (!values.is_object()) throw std::runtime_error("The answer is not a JSON object");
-    CheckTypes(values);
-    Json fetched{{"source", _source}, {"time", Clock::UtcNow().time_since_epoch().count()}};
-    fetched["values"] = std::move(values);
-    StoreObject(kFetchedKey, fetched);
-    _fetched = std::make_shared<const Json>(std::move(fetched));
-}
-
-void LocalRemoteConfig::CheckTypes(const Json& values) const {
-    for (const auto& [key, value] : values.items()) {
-        // Most members of a wide answer have no default, and cost only this look-up.
-        const auto type = _types.find(key);
-        if (type == _types.end() || std::holds_alternative<std::string>(type->second)) continue;
-        const RemoteValue text{TextOf(value)};
-        if (text.text.empty()) continue;
-        try {
-            text.CheckReadsLike(type->second);
-        } catch (const std::exception& error) {
-            throw std::runtime_error(
-                fmt::format("The answer's \"{}\" cannot be read: {}", key, error.what()));
-        }
-    }
-}
-
-std::shared_ptr<const Json> LocalRemoteConfig::Fetched() const {
-    // A cleared store is read again.
-    if (!_fetched || !Prefs::Has(kFetchedKey))
-        _fetched = std::make_shared<const Json>(LoadStoredObject(kFetchedKey));
-    return _fetched;
+    co_return std::make_shared<const std::string>(std::move(response.body));
 }
 
 Task<> LocalRemoteConfig::Activate() {
-    const std::shared_ptr<const Json> fetched = Fetched();
-    const Json* values = ValuesOf(*fetched);
-    if (values && (!_active || _active->holder != fetched)) {
-        StoreObject(kActiveKey, *values);
-        _active.emplace(fetched, *values);
-    }
-    return CompletedTask();
-}
-
-const LocalRemoteConfig::ActiveValues& LocalRemoteConfig::Active() const {
-    if (!_active) {
-        // They are mostly those of the last answer, which is read anyway to tell whether it is fresh. When
-        // the stored text says so, they share it rather than being parsed a second time.
-        const std::shared_ptr<const Json> fetched = Fetched();
-        if (const Json* values = ValuesOf(*fetched);
-            values && Prefs::GetString(kActiveKey) == StoredText(*values)) {
-            _active.emplace(fetched, *values);
-        } else {
-            auto stored = std::make_shared<const Json>(LoadStoredObject(kActiveKey));
-            _active.emplace(stored, *stored);
-        }
-    }
-    return *_active;
+    const Task<> kept = Kept();
+    co_await kept;
+    if (!_fetched || !_fetched->values || _active == _fetched->values) co_return;
+    Replace(_active, _fetched->values);
+    Background::Run<void>([files = *_files, values = _active] { files.KeepActive(*values); }).Forget();
 }
 
 RemoteValue LocalRemoteConfig::GetValue(const std::string& key) const {
-    const auto& active = Active().members;
-    if (const auto found = active.find(key); found != active.end()) return {TextOf(*found->second)};
+    if (const Json* member = _active ? _active->Find(key) : nullptr) return ValueOf(*member);
     if (const auto found = _defaults.find(key); found != _defaults.end()) return {found->second};
-    return {};
+    return RemoteValue::None();
 }
 
 }  // namespace glimmora

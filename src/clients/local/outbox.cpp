@@ -42,6 +42,8 @@ void Outbox::Append(const std::string& recordName, const Json& details, const st
 void Outbox::Deliver(const std::string& line) {
     // Making room for it would rotate away the file before, and it would still pass the cap.
     if (line.size() > _maxBytes) {
+        // Once, since each event may carry the same wide record.
+        if (std::exchange(_refusalReported, true)) return;
         return Log::Warning("The {} outbox refuses a record of {} bytes, which is past its cap of {}", _name,
                             line.size(), _maxBytes);
     }

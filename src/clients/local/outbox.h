@@ -15,8 +15,8 @@ public:
     Outbox(std::string name, std::uintmax_t maxBytes) : _name(std::move(name)), _maxBytes(maxBytes) {}
 
     /// Writes "name", "time" in Unix milliseconds, and the members of `details`. A failure is reported once
-    /// and throws nothing. A record longer than the cap is refused with a line, and the files stay as they
-    /// are.
+    /// and throws nothing. A record longer than the cap is refused, and the files stay as they are; the first
+    /// refusal is reported.
     void Append(const std::string& recordName, const Json& details);
     /// The same, with a last member whose value is given as JSON text, so that a wide value that a client
     /// keeps as text is not copied for each record.
@@ -30,6 +30,7 @@ private:
     std::string _name;
     std::uintmax_t _maxBytes;
     bool _failureReported = false;
+    bool _refusalReported = false;
 };
 
 }  // namespace glimmora

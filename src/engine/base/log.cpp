@@ -1,8 +1,10 @@
 #include "engine/base/log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <mutex>
 #include <typeinfo>
 #include <vector>
@@ -63,7 +65,53 @@ std::string RenderMarkup(std::string_view text, bool colored) {
     return line;
 }
 
+/// The length of the UTF-8 character at the start of `text`; 0 when it is none.
+std::size_t CharacterLength(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    const std::size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    if (length == 0 || length > text.size()) return 0;
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80) return 0;
+    }
+    // Overlong forms, surrogates and numbers past U+10FFFF.
+    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0) ||
+        (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))
+        return 0;
+    return length;
+}
+
+/// C1 controls, the line and paragraph separators, and the marks that turn the direction of text.
+bool IsHidden(std::string_view character) {
+    if (character.size() == 2)
+        return character[0] == '\xC2' && static_cast<unsigned char>(character[1]) < 0xA0;
+    if (character.size() != 3 || character[0] != '\xE2') return false;
+    const auto second = static_cast<unsigned char>(character[1]);
+    const auto third = static_cast<unsigned char>(character[2]);
+    return (second == 0x80 && third >= 0xA8 && third <= 0xAE) ||
+           (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+}
+
 }  // namespace
+
+std::string Escape(std::string_view outside) {
+    std::string escaped;
+    escaped.reserve(outside.size());
+    while (!outside.empty()) {
+        const std::size_t length = CharacterLength(outside);
+        const std::string_view character = outside.substr(0, std::max<std::size_t>(length, 1));
+        const auto first = static_cast<unsigned char>(character[0]);
+        if (length == 0 || first < 0x20 || first == 0x7F || first == '\\' || IsHidden(character)) {
+            for (const char byte : character)
+                fmt::format_to(std::back_inserter(escaped), "\\x{:02X}", static_cast<unsigned char>(byte));
+        } else {
+            escaped += character;
+        }
+        outside.remove_prefix(character.size());
+    }
+    return escaped;
+}
 
 void Write(Level level, std::string_view text) {
     const std::lock_guard lock(mutex);

@@ -39,6 +39,11 @@ void Error(fmt::format_string<const First&, const Rest&...> format, const First&
     Error(fmt::format(format, first, rest...));
 }
 
+/// Text from outside the game, as a server's answer, an address or a stored value, ready to be quoted in a
+/// line: control characters, a backslash, bytes that are no UTF-8, and the marks that turn or break a line
+/// are written as "\xNN", one per byte, so that no line can be rewritten and no terminal driven.
+std::string Escape(std::string_view outside);
+
 /// An exception's full text: its type and message.
 std::string Describe(const std::exception_ptr& error);
 

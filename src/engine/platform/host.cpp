@@ -92,8 +92,9 @@ bool QuitRequested() {
 }
 
 void OpenUrl(const std::string& url) {
-    Log::Info("Opening {}", url);
-    if (hasDesktop && SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    Log::Info("Opening {}", Log::Escape(url));
+    if (hasDesktop && SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("Cannot open {}: {}", Log::Escape(url), SDL_GetError());
 }
 
 std::string Clipboard() {

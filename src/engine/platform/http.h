@@ -30,10 +30,12 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     /// Why it failed, as in "HTTP 404" or "Request timeout". Empty when a whole answer came with a status
-    /// below 400.
+    /// below 300: a redirect that is not followed, for want of a target or because the request says so, fails
+    /// as "HTTP 302", and its body is not kept. Quotes the server's words or addresses at times, so escape it
+    /// in a log.
     std::string error;
     /// Whether the failure is the connection's: it could not be made, broke, or timed out. Otherwise it is
-    /// the answer's, or the request's.
+    /// the answer's, malformed as it may be, or the request's.
     bool connectionFailed = false;
 
     bool Succeeded() const { return error.empty(); }

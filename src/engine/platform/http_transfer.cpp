@@ -61,23 +61,50 @@ void Configure(CURL* easy, const HttpRequest& request, const std::string& addres
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
 }
 
+/// Whether a failure is the connection's: it could not be made, broke, or timed out. Told by curl's kind of
+/// failure and by the system's error, never by the words of a message. A malformed answer (a chunk of no
+/// size, no status line, https to a port that speaks plain http) is the answer's, whatever code it comes
+/// with.
+bool IsConnectionFailure(CURL* easy, CURLcode result) {
+    switch (result) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_SEND_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE: return true;
+        default:
+            // A failure to receive is also how curl reports a malformed chunk; only a socket's error tells it
+            // apart.
+            long systemError = 0;
+            curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &systemError);
+            return systemError != 0;
+    }
+}
+
 HttpResponse Outcome(CURL* easy, CURLcode result, Body body) {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     HttpResponse response{.status = static_cast<int>(status)};
     if (result != CURLE_OK) {
         response.error = body.tooLong ? "The answer is too long" : curl_easy_strerror(result);
-        response.connectionFailed = !body.tooLong;
+        response.connectionFailed = !body.tooLong && IsConnectionFailure(easy, result);
+        return response;
+    }
+    // A redirect that is not followed is no answer, and its body no content.
+    if (status >= kFirstRedirectStatus) {
+        response.error = "HTTP " + std::to_string(status);
         return response;
     }
     response.body = std::move(body.bytes);
-    if (status >= kFirstErrorStatus) response.error = "HTTP " + std::to_string(status);
     return response;
 }
 
-/// Where a redirect leads; empty when the answer is none.
-std::string RedirectOf(CURL* easy, const HttpResponse& response) {
-    if (!response.Succeeded() || response.status < kFirstRedirectStatus) return {};
+/// Where a redirect leads; empty when the answer is none, or names no target.
+std::string RedirectOf(CURL* easy, CURLcode result, const HttpResponse& response) {
+    if (result != CURLE_OK || response.status < kFirstRedirectStatus || response.status >= kFirstErrorStatus)
+        return {};
     char* location = nullptr;
     curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
     return location ? location : "";
@@ -111,9 +138,9 @@ HttpResponse Ask(CURLM* loop, const std::atomic<bool>& stopping, const HttpReque
         curl_multi_poll(loop, nullptr, 0, kPollMilliseconds, nullptr);
     }
     const CURLMsg* ending = curl_multi_info_read(loop, &count);
-    HttpResponse response =
-        Outcome(easy.get(), ending ? ending->data.result : CURLE_ABORTED_BY_CALLBACK, std::move(body));
-    location = RedirectOf(easy.get(), response);
+    const CURLcode result = ending ? ending->data.result : CURLE_ABORTED_BY_CALLBACK;
+    HttpResponse response = Outcome(easy.get(), result, std::move(body));
+    location = RedirectOf(easy.get(), result, response);
     curl_multi_remove_handle(loop, easy.get());
     return response;
 }

@@ -35,7 +35,9 @@ int GetRemoteInt(std::string_view key, int fallback) {
     const std::string text = GetRemoteConfig(key);
     if (text.empty()) return fallback;
     const auto value = Strings::ParseInt(text);
-    if (!value) Log::Warning("The remote value \"{}\" of {} is not a number; using {}", text, key, fallback);
+    if (!value)
+        Log::Warning("The remote value \"{}\" of {} is not a number; using {}", Log::Escape(text), key,
+                     fallback);
     return value.value_or(fallback);
 }
 

@@ -22,7 +22,8 @@ Routine Probe(Completion<bool> result) {
     const Task<HttpResponse> answer = Http::Send(request);
     while (!answer.IsDone()) co_await NextFrame();
     const HttpResponse& response = answer.Result();
-    if (!response.Succeeded()) Log::Info("[InternetConnectionMonitor] The probe failed: {}", response.error);
+    if (!response.Succeeded())
+        Log::Info("[InternetConnectionMonitor] The probe failed: {}", Log::Escape(response.error));
     result.Succeed(response.Succeeded());
 }
 

@@ -38,7 +38,7 @@ bool IsAllowed(const HttpResponse& response, std::string_view advertisingId) {
         Log::Warning("⚠️ Unexpected success response: {}", response.status);
         return false;
     }
-    Log::Info("✅ Authenticated Device ID: {}", advertisingId);
+    Log::Info("✅ Authenticated Device ID: {}", Log::Escape(advertisingId));
     return true;
 }
 

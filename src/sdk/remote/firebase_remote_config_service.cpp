@@ -1,6 +1,7 @@
 #include "sdk/remote/firebase_remote_config_service.h"
 
 #include "clients/clients.h"
+#include "engine/base/log.h"
 #include "sdk/remote/norvik_sdk_remote_config_default.h"
 #include "sdk/remote/remote_config_default_value_config.h"
 #include "sdk/remote/remote_update.h"
@@ -54,7 +55,7 @@ Task<> FirebaseRemoteConfigService::BuildModel() {
         UpdateParametersFromRemoteConfig(Clients::RemoteConfig());
     } catch (const std::exception& error) {
         // The bad value is one that an earlier run activated. Only a fetch can replace it, so go on to one.
-        _log.Error("Stored values could not be read: {}", error.what());
+        _log.Error("Stored values could not be read: {}", Log::Escape(error.what()));
     }
 
     if (const std::string text = _configData->GetStringParameter(kBannerRefreshKey); text.empty()) {
@@ -86,9 +87,9 @@ Task<LastFetchStatus> FirebaseRemoteConfigService::Fetch() {
         co_return status;
     } catch (const std::exception& error) {
         if (RemoteUpdate::IsNetworkError(error)) {
-            _log.Warning("Network error: Please check internet connection. {}", error.what());
+            _log.Warning("Network error: Please check internet connection. {}", Log::Escape(error.what()));
         } else {
-            _log.Error("Fetch failed: {}", error.what());
+            _log.Error("Fetch failed: {}", Log::Escape(error.what()));
         }
     }
     co_return LastFetchStatus::Failure;
@@ -97,7 +98,7 @@ Task<LastFetchStatus> FirebaseRemoteConfigService::Fetch() {
 void FirebaseRemoteConfigService::UpdateParametersFromRemoteConfig(const IRemoteConfigClient& client) {
     RemoteUpdate::Apply(client, _configData->parameters,
                         [this](RemoteUpdate::Reading reading, std::string_view key, std::string_view value) {
-                            _log.Info("Updated {}: {} = {}", LogName(reading), key, value);
+                            _log.Info("Updated {}: {} = {}", LogName(reading), key, Log::Escape(value));
                         });
 }
 
@@ -129,7 +130,7 @@ std::optional<NorvikAdjustLevelEventContainer> FirebaseRemoteConfigService::Pars
             _log.Info("Parsed level events (new format)");
             return container;
         } catch (const std::exception& error) {
-            _log.Warning("New format parsing failed: {}. Trying old format...", error.what());
+            _log.Warning("New format parsing failed: {}. Trying old format...", Log::Escape(error.what()));
         }
     }
     auto container = NorvikAdjustLevelEventContainer::FromOldFormat(text);
@@ -147,7 +148,7 @@ FirebaseRemoteConfigService::ParseLevelEventRetentionBased(std::string_view text
         _log.Info("Parsed retention-based events");
         return container;
     } catch (const std::exception& error) {
-        _log.Warning("Failed to parse retention-based events: {}", error.what());
+        _log.Warning("Failed to parse retention-based events: {}", Log::Escape(error.what()));
         return std::nullopt;
     }
 }
@@ -159,7 +160,7 @@ std::optional<BannerRefreshViewData> FirebaseRemoteConfigService::ParseBannerRef
     try {
         return BannerRefreshViewData::FromJson(json);
     } catch (const std::exception& error) {
-        _log.Warning("Failed to parse banner refresh data: {}", error.what());
+        _log.Warning("Failed to parse banner refresh data: {}", Log::Escape(error.what()));
         return std::nullopt;
     }
 }

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "clients/clients.h"
+#include "engine/base/log.h"
 #include "sdk/norvik_sdk.h"
 #include "sdk/remote/norvik_sdk_remote_config_default.h"
 #include "sdk/remote/remote_config_default_value_config.h"
@@ -17,9 +18,9 @@ constexpr const char* kBannerRefreshKey =
 std::string CleanAndReport(std::string_view text) {
     std::string json = CleanJsonString(text);
     if (!json.empty()) {
-        SdkLog::Info("Cleaned JSON: {}", json);
+        SdkLog::Info("Cleaned JSON: {}", Log::Escape(json));
     } else if (!text.empty()) {
-        SdkLog::Warning("JSON string doesn't have proper format: {}", Strings::Trim(text));
+        SdkLog::Warning("JSON string doesn't have proper format: {}", Log::Escape(Strings::Trim(text)));
     }
     return json;
 }
@@ -39,7 +40,7 @@ std::optional<Record> ParseNewFormat(std::string_view what, std::string_view tex
         SdkLog::Info("Successfully parsed {} with new format", what);
         return record;
     } catch (const std::exception& error) {
-        SdkLog::Warning("New format parsing failed: {}{}", error.what(), nextStep);
+        SdkLog::Warning("New format parsing failed: {}{}", Log::Escape(error.what()), nextStep);
         return std::nullopt;
     }
 }
@@ -49,10 +50,11 @@ std::optional<NorvikAdjustLevelEventContainer> ParseLevelEventContainerOldFormat
         SdkLog::Warning("Level events string doesn't contain enough data for old format parsing");
         return std::nullopt;
     }
-    auto container = NorvikAdjustLevelEventContainer::FromOldFormat(
-        text, [](std::string_view level) { SdkLog::Warning("Failed to parse level number: {}", level); });
+    auto container = NorvikAdjustLevelEventContainer::FromOldFormat(text, [](std::string_view level) {
+        SdkLog::Warning("Failed to parse level number: {}", Log::Escape(level));
+    });
     for (const NorvikAdjustLevelEvent& event : container.levelEvents) {
-        SdkLog::Info("Add Tracking level {} with id => {}", event.levelID, event.eventToken);
+        SdkLog::Info("Add Tracking level {} with id => {}", event.levelID, Log::Escape(event.eventToken));
     }
     if (container.levelEvents.empty()) {
         SdkLog::Warning("No valid level events found in old format");
@@ -64,9 +66,10 @@ std::optional<NorvikAdjustLevelEventContainer> ParseLevelEventContainerOldFormat
 
 void ReportFailedFetch(const std::exception& error) {
     if (RemoteUpdate::IsNetworkError(error)) {
-        SdkLog::Warning("Network error: Please check your internet connection. Exception: {}", error.what());
+        SdkLog::Warning("Network error: Please check your internet connection. Exception: {}",
+                        Log::Escape(error.what()));
     } else {
-        SdkLog::Warning("Fetch failed: {}", error.what());
+        SdkLog::Warning("Fetch failed: {}", Log::Escape(error.what()));
     }
 }
 
@@ -74,12 +77,13 @@ void ReportUpdate(RemoteUpdate::Reading reading, std::string_view key, std::stri
     constexpr std::array kLines{"Bool Key With Remote", "Float Key With Remote",
                                 "Float Key With Remote with String conversion", "Int Key With Remote",
                                 "String Key With Remote"};
-    SdkLog::Info("Updated {}: {} Value: {}", kLines.at(static_cast<std::size_t>(reading)), key, value);
+    SdkLog::Info("Updated {}: {} Value: {}", kLines.at(static_cast<std::size_t>(reading)), key,
+                 Log::Escape(value));
 }
 
 void ReportFetchedUpdate(RemoteUpdate::Reading reading, std::string_view key, std::string_view value) {
     if (reading == RemoteUpdate::Reading::String)
-        SdkLog::Info("Updated String Key With Remote param : {} Value: {}", key, value);
+        SdkLog::Info("Updated String Key With Remote param : {} Value: {}", key, Log::Escape(value));
 }
 
 }  // namespace
@@ -130,7 +134,7 @@ Task<> NorvikFirebaseRemoteConfig::BuildModel() {
         const Task<> handOver = Clients::RemoteConfig().SetDefaults(defaults);
         co_await handOver;
     } catch (const std::exception& error) {
-        SdkLog::Warning("The client did not take the defaults: {}", error.what());
+        SdkLog::Warning("The client did not take the defaults: {}", Log::Escape(error.what()));
     }
     SdkLog::Info("Fetching data from Firebase Remote Config...");
     UpdateParametersFromRemoteConfig(Clients::RemoteConfig());
@@ -148,7 +152,8 @@ Task<LastFetchStatus> NorvikFirebaseRemoteConfig::Fetch() {
         hasStarted = true;
         co_await fetch;
     } catch (const std::exception& error) {
-        hasStarted ? ReportFailedFetch(error) : SdkLog::Error("Error initiating fetch: {}", error.what());
+        hasStarted ? ReportFailedFetch(error)
+                   : SdkLog::Error("Error initiating fetch: {}", Log::Escape(error.what()));
         co_return LastFetchStatus::Failure;
     }
 
@@ -156,7 +161,7 @@ Task<LastFetchStatus> NorvikFirebaseRemoteConfig::Fetch() {
         const LastFetchStatus status = co_await FetchComplete();
         co_return status;
     } catch (const std::exception& error) {
-        SdkLog::Error("Error in fetch continuation: {}", error.what());
+        SdkLog::Error("Error in fetch continuation: {}", Log::Escape(error.what()));
         co_return LastFetchStatus::Failure;
     }
 }
@@ -185,10 +190,10 @@ Task<LastFetchStatus> NorvikFirebaseRemoteConfig::FetchComplete() {
 Task<> NorvikFirebaseRemoteConfig::OnConfigUpdate(std::vector<std::string> updatedKeys,
                                                   std::optional<std::string> error) {
     if (error) {
-        SdkLog::Error("Error occurred while listening: {}", *error);
+        SdkLog::Error("Error occurred while listening: {}", Log::Escape(*error));
         co_return;
     }
-    SdkLog::Info("Updated keys: {}", fmt::to_string(fmt::join(updatedKeys, ", ")));
+    SdkLog::Info("Updated keys: {}", Log::Escape(fmt::to_string(fmt::join(updatedKeys, ", "))));
     const Task<> activation = Clients::RemoteConfig().Activate();
     co_await activation;
     SdkLog::Info("Remote data realtime updated.");
@@ -199,7 +204,7 @@ void NorvikFirebaseRemoteConfig::UpdateParametersFromRemoteConfig(const IRemoteC
         RemoteUpdate::Apply(client, _configData->parameters, ReportUpdate);
     } catch (const std::exception& error) {
         // Only a fetch can replace a bad value that an earlier run activated, so this must not prevent one.
-        SdkLog::Error("Stored values could not be read: {}", error.what());
+        SdkLog::Error("Stored values could not be read: {}", Log::Escape(error.what()));
     }
 }
 
@@ -220,8 +225,8 @@ void NorvikFirebaseRemoteConfig::ProcessLevelEvents(const IRemoteConfigClient& c
 void NorvikFirebaseRemoteConfig::ProcessLevelEventsRetentionBased(const IRemoteConfigClient& client) {
     SdkLog::Info("Adjust Level Param => {}", RemoteUpdate::kRetentionEventsKey);
     const std::string text = client.GetValue(RemoteUpdate::kRetentionEventsKey).text;
-    SdkLog::Info("level string result => {}", text);
-    SdkLog::Info("Level Events Retention Based: {}", text);
+    SdkLog::Info("level string result => {}", Log::Escape(text));
+    SdkLog::Info("Level Events Retention Based: {}", Log::Escape(text));
     if (text.empty()) return;
     if (auto events = ParseNewFormat<NorvikAdjustLevelEventRetentionBasedContainer>(
             "level event retention based", text)) {
@@ -237,7 +242,7 @@ void NorvikFirebaseRemoteConfig::ProcessAdmobRefreshBannerLocal() {
 
 void NorvikFirebaseRemoteConfig::ProcessAdmobRefreshBannerCustom(const IRemoteConfigClient& client) {
     const std::string text = client.GetValue(kBannerRefreshKey).text;
-    SdkLog::Info("{} string result => {}", kBannerRefreshKey, text);
+    SdkLog::Info("{} string result => {}", kBannerRefreshKey, Log::Escape(text));
     if (!text.empty()) TakeBannerRefreshViewData(text);
 }
 

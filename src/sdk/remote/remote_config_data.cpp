@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/platform/prefs.h"
 #include "sdk/remote/remote_config_default_value_config.h"
 #include "sdk/sdk_console.h"
@@ -150,13 +151,14 @@ void RemoteConfigData::LoadRemoteConfigOverride() {
         if (!Prefs::Has(parameter.key)) return;
         parameter.value = KindOf<Parameter>::Load(parameter.key);
         SdkLog::Info("Remote Config {} Parameter overridden: {} Value: {}", KindOf<Parameter>::kName,
-                     parameter.key, Text(parameter.value));
+                     parameter.key, Log::Escape(Text(parameter.value)));
     });
 }
 
 void RemoteConfigData::PrintRemoteConfigData() const {
     ForEachParameter(parameters, []<class Parameter>(const Parameter& parameter) {
-        SdkLog::Info("{} Key: {} Value: {}", KindOf<Parameter>::kName, parameter.key, Text(parameter.value));
+        SdkLog::Info("{} Key: {} Value: {}", KindOf<Parameter>::kName, parameter.key,
+                     Log::Escape(Text(parameter.value)));
     });
 }
 

@@ -16,7 +16,7 @@ template <class Parameter, class Update>
 void ForEachSent(const IRemoteConfigClient& client, std::vector<Parameter>& parameters, Update update) {
     for (Parameter& parameter : parameters) {
         const RemoteValue value = client.GetValue(parameter.key);
-        if (!value.text.empty()) update(parameter, value);
+        if (!value.KeepsParameter(parameter.value)) update(parameter, value);
     }
 }
 
@@ -27,11 +27,8 @@ std::chrono::seconds CacheExpiration() {
 }
 
 bool IsNetworkError(const std::exception& error) {
-    const auto mentions = [message = std::string_view(error.what())](std::string_view sign) {
-        return message.find(sign) != std::string_view::npos;
-    };
-    return dynamic_cast<const NetworkError*>(&error) != nullptr ||
-           std::ranges::any_of(std::array{"HTTP error code 0", "network", "connection", "timeout"}, mentions);
+    // Never by the words of its message, which may quote the server.
+    return dynamic_cast<const NetworkError*>(&error) != nullptr;
 }
 
 void Apply(const IRemoteConfigClient& client, RemoteConfigDataList& parameters, const Observer& onUpdated) {
@@ -52,6 +49,7 @@ void Apply(const IRemoteConfigClient& client, RemoteConfigDataList& parameters, 
         updates.emplace_back(Reading::Int, parameter.key, std::to_string(parameter.value));
     });
     ForEachSent(client, read.stringParameters, [&](auto& parameter, const RemoteValue& value) {
+        value.CheckReadsLike(parameter.value);
         parameter.value = value.text;
         updates.emplace_back(Reading::String, parameter.key, parameter.value);
     });

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/async/background.h"
 #include "engine/async/delay.h"
 #include "engine/scene/pause.h"
 #include "engine/scene/scenes.h"
@@ -159,6 +160,27 @@ TEST_F(Async, ALoadEndsAComponentsCoroutinesBeforeFreeingIt) {
     engine.RunFrames();
     EXPECT_EQ(task.Status(), TaskStatus::Cancelled);
     EXPECT_THAT(ended, ElementsAre("routine", "task", "component"));
+}
+
+TEST_F(Async, BackgroundJobsRunInTurnOffTheMainThreadAndEndInTheNextFrame) {
+    std::vector<int> order;
+    std::vector<Task<int>> tasks;
+    for (int job = 0; job < 3; ++job) {
+        tasks.push_back(Background::Run<int>([&order, job] {
+            if (MainThread::IsCurrent()) throw std::logic_error("on the main thread");
+            order.push_back(job);
+            if (job == 1) throw std::runtime_error("broken");
+            return job * 10;
+        }));
+    }
+    Background::WaitUntilIdle();
+    EXPECT_THAT(order, ElementsAre(0, 1, 2));
+    EXPECT_FALSE(tasks[0].IsDone());
+
+    engine.RunFrames();
+    EXPECT_EQ(tasks[0].Result(), 0);
+    EXPECT_THAT([&] { return tasks[1].Result(); }, testing::ThrowsMessage<std::runtime_error>("broken"));
+    EXPECT_EQ(tasks[2].Result(), 20);
 }
 
 }  // namespace

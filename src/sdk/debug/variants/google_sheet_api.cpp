@@ -14,11 +14,11 @@ std::optional<Rows> DownloadSheetAsList(std::string_view sheetUrl) {
     }
     const std::string url =
         SheetAddress::ExportUrl(ExtractSpreadsheetId(sheetUrl).value_or(""), ExtractGidFromUrl(sheetUrl));
-    Log::Info("📥 Téléchargement CSV depuis : {}", url);
+    Log::Info("📥 Téléchargement CSV depuis : {}", Log::Escape(url));
 
     const HttpResponse response = Http::SendAndWait({.url = url});
     if (!response.Succeeded()) {
-        Log::Error("❌ Erreur lors du téléchargement : {}", response.error);
+        Log::Error("❌ Erreur lors du téléchargement : {}", Log::Escape(response.error));
         return std::nullopt;
     }
     Log::Info("✅ CSV téléchargé avec succès !");

@@ -19,12 +19,12 @@ void ActivateFetchedValues() {
 
 bool StoreValue(const std::string& key, const std::string& value) {
     if (Strings::IsBlank(value)) {
-        Log::Info("  ⊘ Skipping {} (empty value in CSV)", key);
+        Log::Info("  ⊘ Skipping {} (empty value in CSV)", Log::Escape(key));
         return false;
     }
     const RemoteConfigData* model = NorvikSdk::GetRemoteConfigData();
     const bool stored = model && StoredOverrides::ApplyOverrideWithType(key, value, *model);
-    if (!stored) Log::Warning("  ⚠ Parameter {} not found in RemoteConfigData", key);
+    if (!stored) Log::Warning("  ⚠ Parameter {} not found in RemoteConfigData", Log::Escape(key));
     return stored;
 }
 
@@ -60,16 +60,16 @@ void RemoteOverrides::LoadVariantsFromClipboard() {
     if (!SheetAddress::IsSpreadsheet(address)) return Log::Error("Invalid URL! Must be a Google Sheets URL.");
 
     Prefs::SetString(PREF_GOOGLE_SHEET_URL, address);
-    Log::Info("Saved the sheet's address: {}", address);
+    Log::Info("Saved the sheet's address: {}", Log::Escape(address));
     const std::string csvUrl = SheetAddress::ConvertToCSVExportUrl(address);
-    Log::Info("Loading variants from: {}", csvUrl);
+    Log::Info("Loading variants from: {}", Log::Escape(csvUrl));
     DownloadAndParseVariants(csvUrl).Forget();
 }
 
 void RemoteOverrides::LoadVariantsFromSavedUrl() {
     const std::string address = SavedUrl();
     if (address.empty()) return;
-    Log::Info("Auto-loading variants from saved URL: {}", address);
+    Log::Info("Auto-loading variants from saved URL: {}", Log::Escape(address));
     DownloadAndParseVariants(SheetAddress::ConvertToCSVExportUrl(address)).Forget();
 }
 
@@ -83,7 +83,7 @@ Task<> RemoteOverrides::DownloadAndParseVariants(std::string csvUrl) {
 
     if (importNumber != _importNumber) co_return;
     if (!response.Succeeded()) {
-        Log::Error("Failed to download CSV: {}", response.error);
+        Log::Error("Failed to download CSV: {}", Log::Escape(response.error));
         co_return;
     }
     _sheet = VariantSheet::ParseVariantsCSV(response.body);
@@ -93,10 +93,10 @@ Task<> RemoteOverrides::DownloadAndParseVariants(std::string csvUrl) {
 void RemoteOverrides::ApplyVariant(std::string variantName) {
     const auto variant = _sheet.remoteConfigVariants.find(variantName);
     if (variant == _sheet.remoteConfigVariants.end())
-        return Log::Error("Variant '{}' not found!", variantName);
+        return Log::Error("Variant '{}' not found!", Log::Escape(variantName));
 
     const VariantSheet::Values& values = variant->second;
-    Log::Info("Applying variant: {} with {} parameters", variantName, values.size());
+    Log::Info("Applying variant: {} with {} parameters", Log::Escape(variantName), values.size());
     std::size_t applied = 0;
     for (const auto& [key, value] : values) applied += StoreValue(key, value) ? 1 : 0;
     Log::Info("Summary: {} parameters applied, {} skipped (empty values)", applied, values.size() - applied);
@@ -105,7 +105,7 @@ void RemoteOverrides::ApplyVariant(std::string variantName) {
     Prefs::SetString(PREF_CURRENT_VARIANT, _lastLoadedVariant);
     SwitchOn();
     changed.Raise();
-    Log::Info("✓ Variant '{}' applied successfully!", _lastLoadedVariant);
+    Log::Info("✓ Variant '{}' applied successfully!", Log::Escape(_lastLoadedVariant));
 }
 
 void RemoteOverrides::ResetOverrides() {

@@ -23,35 +23,39 @@ template <class Number>
 bool StoreNumber(std::string_view type, std::string_view key, std::string_view text,
                  std::optional<Number> number, void (*store)(std::string_view, Number)) {
     if (!number) {
-        Log::Error("  ✗ Failed to parse {} value for {}: '{}'", Strings::ToLowerAscii(type), key, text);
+        Log::Error("  ✗ Failed to parse {} value for {}: '{}'", Strings::ToLowerAscii(type), Log::Escape(key),
+                   Log::Escape(text));
         return false;
     }
     store(key, *number);
-    Log::Info("  ✓ {} override: {} = {} → {}", type, key, text, *number);
+    Log::Info("  ✓ {} override: {} = {} → {}", type, Log::Escape(key), Log::Escape(text), *number);
     return true;
 }
 
 void StoreString(std::string_view key, std::string_view text) {
     Prefs::SetString(key, text);
-    Log::Info("  ✓ String override: {} = '{}'", key, text);
+    Log::Info("  ✓ String override: {} = '{}'", Log::Escape(key), Log::Escape(text));
 }
 
 void StoreGuessed(std::string_view key, std::string_view text) {
     const bool isTrue = Strings::EqualsIgnoringCase(text, "true");
     if (isTrue || Strings::EqualsIgnoringCase(text, "false")) {
         Prefs::SetInt(key, isTrue);
-        return Log::Info("  ✓ Bool override: {} = {} (stored as int: {:d})", key, text, isTrue);
+        return Log::Info("  ✓ Bool override: {} = {} (stored as int: {:d})", Log::Escape(key),
+                         Log::Escape(text), isTrue);
     }
     if (const auto number = Strings::ParseInt(text)) {
         Prefs::SetInt(key, *number);
-        return Log::Info("  ✓ Int override: {} = {} → stored: {}", key, text, *number);
+        return Log::Info("  ✓ Int override: {} = {} → stored: {}", Log::Escape(key), Log::Escape(text),
+                         *number);
     }
-    Log::Info("  ✗ Failed to parse as int: '{}'", text);
+    Log::Info("  ✗ Failed to parse as int: '{}'", Log::Escape(text));
     if (const auto number = ParseFloat(text)) {
         Prefs::SetFloat(key, *number);
-        return Log::Info("  ✓ Float override: {} = {} → stored: {}", key, text, *number);
+        return Log::Info("  ✓ Float override: {} = {} → stored: {}", Log::Escape(key), Log::Escape(text),
+                         *number);
     }
-    Log::Info("  ✗ Failed to parse as float: '{}'", text);
+    Log::Info("  ✗ Failed to parse as float: '{}'", Log::Escape(text));
     StoreString(key, text);
 }
 
@@ -72,7 +76,8 @@ bool ApplyOverrideWithType(std::string_view key, std::string_view value, const R
     if (Lists(lists.boolParameters, key)) {
         const bool isTrue = Strings::EqualsIgnoringCase(text, "true");
         Prefs::SetInt(key, isTrue);
-        Log::Info("  ✓ Bool override: {} = {} → {}", key, text, Strings::BoolText(isTrue));
+        Log::Info("  ✓ Bool override: {} = {} → {}", Log::Escape(key), Log::Escape(text),
+                  Strings::BoolText(isTrue));
         return true;
     }
     if (Lists(lists.intParameters, key))
@@ -85,15 +90,18 @@ bool ApplyOverrideWithType(std::string_view key, std::string_view value, const R
 }
 
 void ApplyOverride(std::string_view key, std::string_view value) {
-    if (value.empty()) return Log::Warning("Empty value for key: {}, skipping", key);
+    if (value.empty()) return Log::Warning("Empty value for key: {}, skipping", Log::Escape(key));
 
     const std::string_view text = Strings::Trim(value);
     const std::vector<unsigned char> bytes(text.begin(), text.end());
-    Log::Info("  → Processing: {} = '{}' (length: {}, raw bytes: {})", key, text,
+    Log::Info("  → Processing: {} = '{}' (length: {}, raw bytes: {})", Log::Escape(key), Log::Escape(text),
               Strings::ToUtf16(text).size(), fmt::format("{:02X}", fmt::join(bytes, "-")));
     StoreGuessed(key, text);
-    std::visit([key](const auto& stored) { Log::Info("  → Read back: {} = {}", key, stored); },
-               Prefs::Get(key).value());
+    std::visit(
+        [key](const auto& stored) {
+            Log::Info("  → Read back: {} = {}", Log::Escape(key), Log::Escape(fmt::format("{}", stored)));
+        },
+        Prefs::Get(key).value());
 }
 
 void RemoveAll(const RemoteConfigData& model) {

@@ -96,12 +96,13 @@ VariantSheet VariantSheet::ParseVariantsCSV(std::string_view csvContent) {
     const std::size_t count = sheet.availableVariants.size();
     if (count == 0) return Refuse("its first line names no variant");
     if (count > kMaxVariants) return Refuse("it has too many variants");
-    Log::Info("Found {} variants: {}", count, fmt::to_string(fmt::join(sheet.availableVariants, ", ")));
+    Log::Info("Found {} variants: {}", count,
+              Log::Escape(fmt::to_string(fmt::join(sheet.availableVariants, ", "))));
 
     ReadValues(std::span(lines).subspan(1), header, sheet);
     Log::Info("Loaded {} variants with parameters", count);
     for (const std::string& name : sheet.availableVariants) {
-        Log::Info("  - {}: {} parameters", name, sheet.remoteConfigVariants[name].size());
+        Log::Info("  - {}: {} parameters", Log::Escape(name), sheet.remoteConfigVariants[name].size());
     }
     return sheet;
 }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "clients/remote_config_client.h"
+#include "engine/base/json.h"
+#include "engine/base/key_index.h"
+
+// What the local remote-configuration client keeps: the last answer, as the record
+// {"source": …, "time": …, "values": <the answer>}, and the activated values. Reading, checking and keeping
+// them costs time that grows with their length, so each is done by a background job; what they make is
+// shared, and never changed after.
+namespace glimmora {
+
+/// The values of an answer, each member found where it stands.
+class RemoteValues {
+public:
+    /// `text` is the JSON object that `json` was read from.
+    RemoteValues(std::string text, Json&& json);
+    RemoteValues(const RemoteValues&) = delete;
+    RemoteValues& operator=(const RemoteValues&) = delete;
+    ~RemoteValues();
+
+    /// Throws unless `text` holds a JSON object that can be kept in a record.
+    static std::shared_ptr<const RemoteValues> Read(std::string text);
+
+    /// Null when there is no such member.
+    const Json* Find(std::string_view key) const;
+    /// Throws at the first value whose key has a default that it does not read as, naming the key.
+    void CheckTypes(const RemoteDefaults& types) const;
+
+    const std::string& Text() const { return _text; }
+
+private:
+    std::string _text;
+    std::unique_ptr<const Json> _json;
+    KeyIndex _index;
+};
+
+/// A member as the client gives it.
+RemoteValue ValueOf(const Json& member);
+
+struct RemoteAnswer {
+    /// What the section of the services file said.
+    std::string source;
+    /// Unix milliseconds; none when the record says no number.
+    std::optional<std::int64_t> time;
+    std::shared_ptr<const RemoteValues> values;
+};
+
+struct KeptRemoteConfig {
+    /// Null for none.
+    std::shared_ptr<const RemoteAnswer> fetched;
+    std::shared_ptr<const RemoteValues> active;
+};
+
+/// The two files in the game's folder.
+struct RemoteConfigFiles {
+    explicit RemoteConfigFiles(const std::filesystem::path& folder)
+        : fetched(folder / "remote_config" / "fetched.json"),
+          active(folder / "remote_config" / "active.json") {}
+
+    /// Reads both, and logs why one is ignored. Texts that an earlier version kept take their place, and are
+    /// kept in the files.
+    KeptRemoteConfig Read(std::optional<std::string> earlierFetched,
+                          std::optional<std::string> earlierActive) const;
+    /// Reads an answer, refuses it unless each value reads as its default's type, and keeps it.
+    std::shared_ptr<const RemoteAnswer> Keep(std::string source, std::int64_t time, std::string answer,
+                                             const RemoteDefaults& types) const;
+    void KeepActive(const RemoteValues& values) const;
+
+    std::filesystem::path fetched;
+    std::filesystem::path active;
+};
+
+}  // namespace glimmora

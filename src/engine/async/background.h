@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "engine/async/task.h"
+
+/// Work too long for a frame, such as reading a document of megabytes, done on a thread beside the frames.
+/// Jobs run one at a time, in the order given, so two that write one file keep their order. A job must own
+/// what it uses, since whoever gave it may be gone when it runs, and must not touch what is for the main
+/// thread only. Main thread only.
+namespace glimmora::Background {
+
+namespace detail {
+void Queue(std::function<void()> job);
+}  // namespace detail
+
+/// The task ends at the start of a frame after the job has run, with its result or its exception.
+template <class T>
+Task<T> Run(std::function<T()> job) {
+    const Completion<T> completion;
+    detail::Queue([completion, job = std::move(job)] {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                job();
+                completion.Succeed();
+            } else {
+                completion.Succeed(job());
+            }
+        } catch (...) {
+            completion.Fail(std::current_exception());
+        }
+    });
+    return completion.GetTask();
+}
+
+/// Lets go of `held` on the background thread, so that a frame does not spend its time freeing what may be
+/// a wide document. Should a copy be left elsewhere, the last to go frees it.
+template <class T>
+void Release(std::shared_ptr<T> held) {
+    if (held) detail::Queue([held = std::move(held)] {});
+}
+
+/// Blocks until every job given so far has run. Outside a frame only: a run on a virtual clock waits here
+/// before each frame, so that a job's task always ends in the frame after the one that gave it, and the same
+/// touches give the same run. The engine's end waits here too, so that no job is lost.
+void WaitUntilIdle();
+
+}  // namespace glimmora::Background
