@@ -70,7 +70,7 @@ T Read(std::string_view key, std::optional<T> (*as)(const Value&), const char* k
     if (found == store.values.end()) return fallback;
     if (std::optional<T> value = as(found->second)) return std::move(*value);
     if (store.misread.emplace(key).second) {
-        Log::Error("The preference {} holds {}, which is no {}: it is taken as {}.", key,
+        Log::Error("The preference {} holds {}, which is no {}: it is taken as {}.", Log::Escape(key),
                    ShownValue(found->second), kind, fallback);
     }
     return fallback;

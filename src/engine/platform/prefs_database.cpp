@@ -95,7 +95,9 @@ bool HasTable(sqlite3* connection, const char* name) {
 std::string ShownValue(const Prefs::Value& value) {
     constexpr std::size_t kShownBytes = 40;
     const std::string text = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
-    return text.size() > kShownBytes ? fmt::format("{:.{}}...", text, kShownBytes) : text;
+    // It may come from outside, as from a damaged store.
+    return text.size() > kShownBytes ? Log::Escape(std::string_view(text).substr(0, kShownBytes)) + "..."
+                                     : Log::Escape(text);
 }
 
 void PrefsDatabase::Closer::operator()(sqlite3* connection) const {

@@ -76,13 +76,13 @@ void Take(Error& error, std::string key, Prefs::Value value, bool written) {
     if (added) return;
     std::swap(found->second, value);
     error.unreadable.push_back(fmt::format("an earlier value of {}, {}, as the one {} last is kept: {}",
-                                           found->first, ShownValue(value), written ? "written" : "read",
-                                           ShownValue(found->second)));
+                                           Log::Escape(found->first), ShownValue(value),
+                                           written ? "written" : "read", ShownValue(found->second)));
 }
 
 std::string KeyProblem(Statement& row, int column) {
     return row.Type(column) == SQLITE_NULL ? "a row without a key"
-                                           : "a key that is no text: " + row.Text(column);
+                                           : "a key that is no text: " + Log::Escape(row.Text(column));
 }
 
 /// A value as the store's `Load` takes it, in a table of our shape; in another, a number that the column's
@@ -121,7 +121,8 @@ bool ReadByRowid(sqlite3* connection, Error& error, bool ours) {
             }
         } catch (const Error& failed) {
             error.unreadable.push_back(
-                key ? fmt::format("the value of {}, which does not read: {}", *key, failed.what())
+                key ? fmt::format("the value of {}, which does not read: {}", Log::Escape(*key),
+                                  failed.what())
                     : fmt::format("the row {}, which does not read: {}", rowid, failed.what()));
         }
     }
@@ -157,7 +158,7 @@ void ReadByKey(sqlite3* connection, Error& error, bool ours) {
                 Take(error, key, ValueOf(select, 0, key, ours), false);
         } catch (const Error& failed) {
             error.unreadable.push_back(
-                fmt::format("the value of {}, which does not read: {}", key, failed.what()));
+                fmt::format("the value of {}, which does not read: {}", Log::Escape(key), failed.what()));
         }
     }
 }
@@ -196,7 +197,7 @@ void ReadParts(sqlite3* connection, Error& error) {
         } else {
             if (readable)
                 error.unreadable.push_back(
-                    fmt::format("the value of {}, of which a part does not read", *key));
+                    fmt::format("the value of {}, of which a part does not read", Log::Escape(*key)));
             error.readable.erase(*key);
         }
         text.clear();
@@ -212,8 +213,8 @@ void ReadParts(sqlite3* connection, Error& error) {
             if (select.Query(rowid)) text += select.Bytes(0);
         } catch (const Error& failed) {
             readable = false;
-            error.unreadable.push_back(
-                fmt::format("the value of {}, of which a part does not read: {}", *key, failed.what()));
+            error.unreadable.push_back(fmt::format("the value of {}, of which a part does not read: {}",
+                                                   Log::Escape(*key), failed.what()));
         }
     }
     finish();

@@ -18,8 +18,8 @@ int ToInt(std::int64_t stored, std::string_view key) {
     using Limits = std::numeric_limits<int>;
     const int taken = static_cast<int>(std::clamp<std::int64_t>(stored, Limits::min(), Limits::max()));
     if (taken != stored)
-        Log::Error("The preference {} holds {}, beyond an integer's range: it is taken as {}.", key, stored,
-                   taken);
+        Log::Error("The preference {} holds {}, beyond an integer's range: it is taken as {}.",
+                   Log::Escape(key), stored, taken);
     return taken;
 }
 

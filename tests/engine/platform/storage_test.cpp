@@ -317,6 +317,7 @@ TEST_F(Storage, GettersTakeWhatIsExactlyTheirValue) {
         {"digits with a space", " 12", {}, {}, " 12"},
         {"decimal text", "1.5", {}, 1.5f, "1.5"},
         {"word", "soon", {}, {}, "soon"},
+        {"terminal codes", "\x1B[2J\a", {}, {}, "\x1B[2J\a"},
     };
     const TestEngine engine(data);
     for (const auto& [key, stored, whole, real, text] : cases) {
@@ -339,6 +340,9 @@ TEST_F(Storage, GettersTakeWhatIsExactlyTheirValue) {
             EXPECT_EQ(Prefs::Get(key), stored);
         }
     }
+    // A stored value is quoted as text from outside.
+    EXPECT_TRUE(log.Has(R"(holds \x1B[2J\x07, which is no integer)"));
+    EXPECT_THAT(log.Lines("\x1B"), testing::IsEmpty());
 }
 
 TEST_F(Storage, KilledGameKeepsWholeFramesAndFreesItsFolder) {
