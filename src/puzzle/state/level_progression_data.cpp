@@ -93,8 +93,8 @@ bool ReadObject(JsonTextReader& reader, const char* name, std::map<int, T>& valu
         // Ours are in ascending order; the earlier version wrote them in the order they came, and a repeated
         // one is left to the JSON library's rule.
         const bool ascending = values.empty() || key > values.rbegin()->first;
-        const auto [entry, added] =
-            ascending ? std::pair(values.emplace_hint(values.end(), key, T{}), true) : values.try_emplace(key);
+        const auto [entry, added] = ascending ? std::pair(values.emplace_hint(values.end(), key, T{}), true)
+                                              : values.try_emplace(key);
         if (!added || !Read(reader, entry->second)) return false;
     } while (reader.Take(","));
     return reader.Take("}");

@@ -13,8 +13,8 @@ void Note(std::string name, double value, std::string unit = {});
 /// For the time of one pass of the benchmark's loop, which the library measures.
 void CheckIteration(std::string name, double budgetMs);
 
-/// The middle one, or the mean of the two in the middle. Several plays give one figure so, where what else the
-/// machine does would make the best play a lucky one and the worst an unlucky one.
+/// The middle one, or the mean of the two in the middle. Several plays give one figure so, where what else
+/// the machine does would make the best play a lucky one and the worst an unlucky one.
 double Median(std::vector<double> values);
 
 void PrintHeading();
