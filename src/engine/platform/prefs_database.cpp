@@ -100,8 +100,25 @@ std::string ShownValue(const Prefs::Value& value) {
                                      : Log::Escape(text);
 }
 
+namespace {
+
+/// The connections that a forked process left open. A close there could wait for ever on a lock that one of
+/// the parent's threads held at the fork, or fold the parent's journal into the store under it; kept where
+/// a leak check sees them.
+struct Forsaken {
+    sqlite3* connection;
+    Forsaken* next;
+};
+Forsaken* forsaken = nullptr;
+
+}  // namespace
+
 void PrefsDatabase::Closer::operator()(sqlite3* connection) const {
-    if (getpid() == owner) sqlite3_close(connection);
+    if (getpid() == owner) {
+        sqlite3_close(connection);
+    } else if (connection) {
+        forsaken = new Forsaken{connection, forsaken};
+    }
 }
 
 /// Copies the journal into the store on a thread and a connection of its own once the commits have made it
