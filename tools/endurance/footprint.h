@@ -25,7 +25,7 @@ struct Stretches {
     Footprint late;
 };
 
-/// Stretches of at most `kLongestStretch` levels, and no longer than half of `settled`.
+/// Stretches of at most fifty levels, and no longer than half of `settled`.
 Stretches CompareStretches(std::span<const Footprint> settled);
 
 /// What grew beyond the tolerance, or null.
