@@ -174,6 +174,11 @@ void Driver::Shot(const std::filesystem::path& file) {
     GetRenderer().SavePng(file);
 }
 
+std::size_t Driver::IdleTextureBytes() const {
+    if (_window) return _window->GetRenderer().IdleTextureBytes();
+    return _offscreen ? _offscreen->renderer.IdleTextureBytes() : 0;
+}
+
 RunStats Driver::TakeStats() {
     RunStats stats = std::exchange(_stats, {});
     stats.objects = Scenes::ObjectCount();

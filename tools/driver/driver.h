@@ -79,6 +79,8 @@ public:
     void Draw();
     /// Writes a PNG of the screen.
     void Shot(const std::filesystem::path& file);
+    /// `Renderer::IdleTextureBytes`; none before the first drawing.
+    std::size_t IdleTextureBytes() const;
     /// Since the last call.
     RunStats TakeStats();
 

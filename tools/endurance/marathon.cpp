@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "driver/word_seeker.h"
+#include "endurance/footprint.h"
 #include "endurance/tools.h"
 #include "endurance/watched_game.h"
 #include "engine/scene/scenes.h"
@@ -17,33 +18,22 @@ extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes(); 
 namespace glimmora {
 namespace {
 
-/// Levels differ, so stretches of them are compared, by their lowest figures: a leak raises those.
-constexpr std::size_t kLongestStretch = 50;
-/// A banner may come or go, and the saved records rightly grow with every level.
-constexpr long kObjectsTolerated = 10;
-constexpr long kKilobytesTolerated = 1024;
-
 constexpr double kSecondsBetweenLooks = 0.5;
 constexpr int kMostLooks = 240;
 /// What a player presses to get on, whichever comes up.
 constexpr const char* kOnwardButtons[] = {"Agree", "Close", "Later", "Collect", "Next", "Continue", "Play"};
 
-struct Footprint {
-    long objects = 0;
-    long heapKilobytes = 0;
-};
-
-Footprint Measure() {
+Footprint Measure(const WatchedGame& game, int level) {
     const struct mallinfo2 heap = mallinfo2();
     const std::size_t bytes = __sanitizer_get_current_allocated_bytes
                                   ? __sanitizer_get_current_allocated_bytes()
                                   : heap.uordblks + heap.hblkhd;
-    return {Scenes::ObjectCount(), static_cast<long>(bytes / 1024)};
-}
-
-Footprint Lowest(std::span<const Footprint> stretch) {
-    return {std::ranges::min(stretch, {}, &Footprint::objects).objects,
-            std::ranges::min(stretch, {}, &Footprint::heapKilobytes).heapKilobytes};
+    const std::size_t idle = game.IdleTextureBytes();
+    const Footprint footprint{Scenes::ObjectCount(), CountedKilobytes(bytes, idle)};
+    WatchedGame::Note(
+        fmt::format("level {}: {} objects, {} KB of heap, {} KB of it in idle textures, {} KB counted", level,
+                    footprint.objects, bytes / 1024, idle / 1024, footprint.heapKilobytes));
+    return footprint;
 }
 
 void GetToBoard(WatchedGame& game) {
@@ -64,9 +54,7 @@ Footprint WinLevel(WatchedGame& game, int level, bool draws) {
     GetToBoard(game);
     if (StaticData::Level() != level) game.Fail(fmt::format("This is not level {}.", level));
     if (draws) game.Draw();
-    const Footprint footprint = Measure();
-    WatchedGame::Note(
-        fmt::format("level {}: {} objects, {} KB", level, footprint.objects, footprint.heapKilobytes));
+    const Footprint footprint = Measure(game, level);
 
     WordSeeker(game).FindAll();
     if (StaticData::playerData.level != level + 1) game.Fail(fmt::format("Level {} was not won.", level));
@@ -78,20 +66,17 @@ Footprint WinLevel(WatchedGame& game, int level, bool draws) {
 }
 
 void CheckFlat(std::span<const Footprint> settled) {
-    const std::size_t length = std::min(kLongestStretch, settled.size() / 2);
-    const Footprint early = Lowest(settled.first(length));
-    const Footprint late = Lowest(settled.last(length));
+    const Stretches stretches = CompareStretches(settled);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     fmt::print(
-        "From the first {0} measured levels to the last {0}: {1} to {2} objects, {3} to {4} KB of heap. "
-        "At most {5} KB resident.\n",
-        length, early.objects, late.objects, early.heapKilobytes, late.heapKilobytes, usage.ru_maxrss);
+        "From the first {0} measured levels to the last {0}: {1} to {2} objects, {3} to {4} KB of heap "
+        "besides "
+        "idle textures. At most {5} KB resident.\n",
+        stretches.length, stretches.early.objects, stretches.late.objects, stretches.early.heapKilobytes,
+        stretches.late.heapKilobytes, usage.ru_maxrss);
     std::fflush(stdout);
-
-    if (late.objects > early.objects + kObjectsTolerated) throw std::runtime_error("Objects pile up.");
-    if (late.heapKilobytes > early.heapKilobytes + kKilobytesTolerated)
-        throw std::runtime_error("Memory grows.");
+    if (const char* growth = FindGrowth(stretches)) throw std::runtime_error(growth);
 }
 
 Json PlayMarathon(const Round& round, const MarathonOptions& marathon) {

@@ -73,6 +73,10 @@ int Renderer::DrawCalls() const {
     return _state->drawCalls;
 }
 
+std::size_t Renderer::IdleTextureBytes() const {
+    return _state->rasters.IdleBytes();
+}
+
 Bitmap Renderer::Capture() {
     _state->Paint(Display::Size(), true);
     return _state->backEnd.Capture(_state->next);

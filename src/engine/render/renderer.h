@@ -27,6 +27,8 @@ public:
     void Finish();
     /// How many the last `Draw` made; none when it returned false.
     int DrawCalls() const;
+    /// What textures hold of pictures that the last frame did not draw: at most `RasterCache::kMaxIdleBytes`.
+    std::size_t IdleTextureBytes() const;
 
     /// The device's screen as it is now, at its own size. The window is left as it is.
     Bitmap Capture();

@@ -22,17 +22,19 @@ protected:
     void Frame(const std::function<std::vector<Raster>()>& paint) {
         cache.NextFrame();
         const std::vector<Raster> drawn = paint();
+        cache.EndFrame();
         const TextureChanges changes = cache.TakeChanges();
         for (const TextureId texture : changes.deletions) ASSERT_EQ(textures.erase(texture), 1);
         for (const auto& [texture, size] : changes.creations) textures[texture] = size.x * size.y * 4;
         for (const Raster& raster : drawn) ASSERT_TRUE(textures.contains(raster.texture));
     }
 
-    int Megabytes() const {
-        int bytes = 0;
+    std::size_t Bytes() const {
+        std::size_t bytes = 0;
         for (const auto& [texture, size] : textures) bytes += size;
-        return bytes >> 20;
+        return bytes;
     }
+    int Megabytes() const { return static_cast<int>(Bytes() >> 20); }
 
     RasterCache cache;
     std::map<TextureId, int> textures;
@@ -53,6 +55,19 @@ TEST_F(RasterCacheTest, MemoryStaysBoundedAndWhatIsDrawnStaysValid) {
         Frame([&] { return std::vector{Get(-1, 40), Get(-2, 600), Get(frame, 250), Get(frame, 500)}; });
         ASSERT_LE(Megabytes(), 48);
     }
+}
+
+TEST_F(RasterCacheTest, AScreenLeftForOneAlreadyDrawnLeavesNoMoreThanTheBudgetIdle) {
+    constexpr std::size_t kStayingBytes = 600 * 600 * 4;
+    const auto staying = [&] { return std::vector{Get(0, 600)}; };
+    Frame([&] { return std::vector{Get(0, 600), Get(1, 1000), Get(2, 1000), Get(3, 1000)}; });
+    for (int frame = 0; frame < 3; ++frame) Frame(staying);
+
+    const std::size_t idle = Bytes() - kStayingBytes;
+    EXPECT_LE(idle, RasterCache::kMaxIdleBytes);
+    EXPECT_GT(idle, 0);
+    EXPECT_EQ(cache.IdleBytes(), idle);
+    EXPECT_EQ(rasterized, 4);
 }
 
 TEST_F(RasterCacheTest, ADraftStandsInUntilASlowRasterIsMadeAndAFailureIsNotLost) {

@@ -64,6 +64,7 @@ void Painter::PaintCanvases(DrawList& list, RasterCache& rasters, bool still) {
             if (graphic.IsEnabled() && graphic.color.a > 0) graphic.Draw(painter, placement);
         });
     });
+    rasters.EndFrame();
 }
 
 Painter::Painter(DrawList& list, RasterCache& rasters, bool still)

@@ -14,8 +14,7 @@ constexpr std::size_t kMaxOpaqueAtlasArea = 16'000;
 constexpr int kMaxAtlasSide = 1024;
 /// A clear frame around each bitmap in the atlas keeps its neighbours from bleeding in.
 constexpr int kGutter = 1;
-/// Pixels kept in large textures that the last frame did not use: 5 MB, a page of thumbnails.
-constexpr float kIdleArea = 1'250'000;
+constexpr std::size_t kBytesPerPixel = 4;
 
 /// How far a raster may be stretched before it looks soft, and shrunk before it looks rough.
 constexpr float kMaxStretch = 1.2f;
@@ -143,12 +142,25 @@ TextureChanges RasterCache::TakeChanges() {
 }
 
 void RasterCache::NextFrame() {
-    if (std::exchange(_grown, false)) {
-        ClearAtlasIfWasteful();
-        EvictIdleTextures();
-    }
+    if (std::exchange(_grown, false)) ClearAtlasIfWasteful();
     ++_frame;
     CollectJob();
+}
+
+/// Every frame, not only one that rasterised: a screen that is left for one already drawn adds nothing, yet
+/// leaves its textures idle, and those would be kept for as long as nothing new came.
+void RasterCache::EndFrame() {
+    EvictIdleTextures();
+}
+
+std::size_t RasterCache::IdleBytes() const {
+    double area = 0;
+    for (const auto& [subject, entries] : _entries) {
+        for (const Entry& entry : entries) {
+            if (!entry.inAtlas && entry.lastUse < _frame) area += AreaOf(entry.raster);
+        }
+    }
+    return static_cast<std::size_t>(area) * kBytesPerPixel;
 }
 
 /// Once the atlas has spilled onto another page it starts afresh, unless a frame really needs that much.
@@ -167,6 +179,8 @@ void RasterCache::ClearAtlasIfWasteful() {
 }
 
 void RasterCache::EvictIdleTextures() {
+    constexpr float kIdleArea = static_cast<float>(kMaxIdleBytes / kBytesPerPixel);
+    if (IdleBytes() <= kMaxIdleBytes) return;
     std::vector<Entry> idle;
     for (const auto& [subject, entries] : _entries) {
         std::copy_if(entries.begin(), entries.end(), std::back_inserter(idle),

@@ -67,6 +67,8 @@ public:
 
     /// No raster is made larger than this; beyond it, it is stretched.
     static constexpr float kMaxSize = 4096;
+    /// What large textures that the last frame did not draw may hold between frames: a page of thumbnails.
+    static constexpr std::size_t kMaxIdleBytes = 5'000'000;
 
     RasterCache();
     RasterCache(const RasterCache&) = delete;
@@ -90,9 +92,14 @@ public:
     /// The raster nearest in size, however far off; null when the subject has none. Holds for this frame.
     const Raster* Closest(const Request& request) { return Find(request, true); }
 
-    /// Begins a frame, forgetting what has not been drawn lately if room is short. The changes of the frame
-    /// before must have been taken.
+    /// Begins a frame, starting the atlas afresh if it has spilled over for glyphs that are no longer drawn.
+    /// The changes of the frame before must have been taken.
     void NextFrame();
+    /// Ends the painting of a frame: the large textures that it did not draw are cut to `kMaxIdleBytes`, the
+    /// most lately drawn kept. Which are kept depends on the screens before; how much does not.
+    void EndFrame();
+    /// The bytes of large textures that the frame last painted did not draw.
+    std::size_t IdleBytes() const;
     /// Whether anything was rasterised in this frame so far.
     bool HasGrown() const { return _grown; }
     TextureChanges TakeChanges();
