@@ -440,7 +440,7 @@ TEST_F(Storage, PrefsTableOfAnotherShapeIsSetAsideAndTheGameStarts) {
     }
 }
 
-/// Damage that SQLite reads through, in a store of 312 rows that fill several pages: every row goes on in a
+/// Damage that SQLite reads through, in a store of 313 rows that fill several pages: every row goes on in a
 /// fresh store, which saves.
 TEST_F(Storage, DamageThatReadsThroughKeepsThePlayerAndSavesAgain) {
     const std::string kPlayer = R"({"level":17,"coins":777})";
@@ -481,6 +481,8 @@ TEST_F(Storage, DamageThatReadsThroughKeepsThePlayerAndSavesAgain) {
             "INSERT INTO prefs VALUES ('playerdata', '" +
             kPlayer + "')";
         for (int row = 0; row < kRows; ++row) sql += fmt::format(", ('filler{:03}', '{:0>200}')", row, row);
+        // Wider than the preferences' int, and taken as the nearest, as from a store that reads whole.
+        sql += ", ('wide', 1099511627776)";
         Execute(here / "prefs.db", sql);
         if (test.damage) {
             Bytes bytes = *Files::Read(here / "prefs.db");
@@ -503,6 +505,7 @@ TEST_F(Storage, DamageThatReadsThroughKeepsThePlayerAndSavesAgain) {
             EXPECT_EQ(Prefs::GetString("playerdata"), kPlayer);
             EXPECT_EQ(Prefs::GetString(fmt::format("filler{:03}", kRows - 1)),
                       fmt::format("{:0>200}", kRows - 1));
+            EXPECT_EQ(Prefs::Get("wide"), Prefs::Value(INT_MAX));
             EXPECT_TRUE(Prefs::IsSaving());
             Prefs::SetInt("coins", 3);
         }
