@@ -484,14 +484,15 @@ std::filesystem::path PrefsDatabase::SetAside(const std::filesystem::path& file)
 /// as it is.
 void PrefsDatabase::Carry() {
     sqlite3* connection = _connection.get();
-    const bool keyed = !HasTable(connection, "prefs") ? false : [&] {
+    const bool fresh = !HasTable(connection, "prefs");
+    // The earlier form's table has no rowids.
+    const bool keyed = !fresh && [&] {
         sqlite3_stmt* rowids = nullptr;
         const bool failed =
             sqlite3_prepare_v2(connection, "SELECT rowid FROM prefs", -1, &rowids, nullptr) != SQLITE_OK;
         sqlite3_finalize(rowids);
         return failed;
     }();
-    const bool fresh = !HasTable(connection, "prefs");
     const bool parted = HasTable(connection, "prefs_parts");
     const int pageBytes = [&] {
         Statement size(connection, "PRAGMA page_size");
