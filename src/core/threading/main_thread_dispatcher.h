@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <type_traits>
 
 #include "engine/async/task.h"
 #include "engine/scene/component.h"
@@ -23,19 +22,7 @@ public:
     template <class T>
     static Task<T> EnqueueAsync(std::function<T()> action) {
         const Completion<T> completion;
-        Enqueue([completion, action = std::move(action)] {
-            try {
-                if constexpr (std::is_void_v<T>) {
-                    action();
-                    completion.Succeed();
-                } else {
-                    completion.Succeed(action());
-                }
-            } catch (...) {
-                LogAsyncFailure();
-                completion.Fail(std::current_exception());
-            }
-        });
+        Enqueue([completion, action = std::move(action)] { completion.EndWith(action, LogAsyncFailure); });
         return completion.GetTask();
     }
     static Task<> EnqueueAsync(std::function<void()> action) {

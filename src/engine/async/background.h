@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <type_traits>
 
 #include "engine/async/task.h"
 
@@ -20,18 +19,7 @@ void Queue(std::function<void()> job);
 template <class T>
 Task<T> Run(std::function<T()> job) {
     const Completion<T> completion;
-    detail::Queue([completion, job = std::move(job)] {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                job();
-                completion.Succeed();
-            } else {
-                completion.Succeed(job());
-            }
-        } catch (...) {
-            completion.Fail(std::current_exception());
-        }
-    });
+    detail::Queue([completion, job = std::move(job)] { completion.EndWith(job); });
     return completion.GetTask();
 }
 

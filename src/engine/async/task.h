@@ -140,6 +140,22 @@ public:
     }
     void Cancel() const { Fail(std::make_exception_ptr(Cancelled())); }
 
+    /// Ends with what `job` returns, or with what it throws, which `failing` hears of first, from within
+    /// the handler.
+    void EndWith(const std::function<T()>& job, const std::function<void()>& failing = {}) const {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                job();
+                Succeed();
+            } else {
+                Succeed(job());
+            }
+        } catch (...) {
+            if (failing) failing();
+            Fail(std::current_exception());
+        }
+    }
+
 private:
     static void OnMainThread(std::function<void()> action) {
         MainThread::IsCurrent() ? action() : MainThread::Post(std::move(action));
