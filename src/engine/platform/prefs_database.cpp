@@ -31,23 +31,17 @@ constexpr std::array<std::string_view, 3> kCompanions = {"-journal", "-wal", "-s
 constexpr int kLockWaitMilliseconds = 3000;
 /// SQLite's own. A save writes a page of the table for each part that it changes, and its parents.
 constexpr int kPageBytes = 4096;
-/// The journal is copied into the store once it holds this much, and cut back to this after a copy.
+/// The journal is copied into the store once it holds this much.
 constexpr int kJournalPages = 256;
 /// Past this, the copy makes the commits wait their turn until the journal starts again.
 constexpr int kJournalMostPages = 512;
 /// And past this, saves wait for the next frame until it has, so that no pace of commits grows it further.
 constexpr int kJournalCapPages = 1024;
+/// What its file is cut back to when it starts again.
 constexpr int kJournalLimitBytes = 2 * 1024 * 1024;
 
 std::filesystem::path CompanionOf(std::filesystem::path file, std::string_view suffix) {
     return file += suffix;
-}
-
-/// A journal of changes not yet in the store.
-bool HasJournal(const std::filesystem::path& file, std::string_view suffix) {
-    std::error_code unknown;
-    const auto size = std::filesystem::file_size(CompanionOf(file, suffix), unknown);
-    return !unknown && size > 0;
 }
 
 /// SQLite would wait for ever on a pipe, and cannot use a folder.
@@ -86,21 +80,8 @@ bool IsWithoutIndex(int result) {
 }
 
 bool HasTable(sqlite3* connection, const char* name) {
-    Statement table(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
-    return table.Query(std::string_view(name)) && table.Integer(0) > 0;
+    return PrefsSql::KindOf(connection, name) == "table";
 }
-
-}  // namespace
-
-std::string ShownValue(const Prefs::Value& value) {
-    constexpr std::size_t kShownBytes = 40;
-    const std::string text = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
-    // It may come from outside, as from a damaged store.
-    return text.size() > kShownBytes ? Log::Escape(std::string_view(text).substr(0, kShownBytes)) + "..."
-                                     : Log::Escape(text);
-}
-
-namespace {
 
 /// The connections that a forked process left open. A close there could wait for ever on a lock that one of
 /// the parent's threads held at the fork, or fold the parent's journal into the store under it; kept where
@@ -112,6 +93,14 @@ struct Forsaken {
 Forsaken* forsaken = nullptr;
 
 }  // namespace
+
+std::string ShownValue(const Prefs::Value& value) {
+    constexpr std::size_t kShownBytes = 40;
+    const std::string text = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+    // It may come from outside, as from a damaged store.
+    return text.size() > kShownBytes ? Log::Escape(std::string_view(text).substr(0, kShownBytes)) + "..."
+                                     : Log::Escape(text);
+}
 
 void PrefsDatabase::Closer::operator()(sqlite3* connection) const {
     if (getpid() == owner) {
@@ -318,21 +307,16 @@ void PrefsDatabase::OpenReadWrite(const std::filesystem::path& file, bool waitFo
 /// journal that a kill left is applied to a copy, since the store here may not be written.
 void PrefsDatabase::OpenReadOnly(const std::filesystem::path& file) {
     std::filesystem::path source = file;
-    if (HasJournal(file, "-journal") && !HasJournal(file, "-wal")) {
+    if (PrefsSalvage::HasJournal(file, "-journal") && !PrefsSalvage::HasJournal(file, "-wal")) {
         _privateCopy = PrefsSalvage::PrivateCopy(file, {"-journal"});
         if (!_privateCopy.empty()) source = _privateCopy;
     }
     std::string address = "file:" + Url::Escape(source.string());
     if (_privateCopy.empty())
-        address += HasJournal(file, "-wal") ? "?mode=ro&vfs=unix-none" : "?mode=ro&immutable=1";
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(address.c_str(), &connection,
-                                       SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    _connection.reset(connection);
-    PrefsSql::Check(connection, result);
-    sqlite3_extended_result_codes(connection, 1);
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    PrefsSql::Execute(connection, "PRAGMA locking_mode = EXCLUSIVE");
+        address += PrefsSalvage::HasJournal(file, "-wal") ? "?mode=ro&vfs=unix-none" : "?mode=ro&immutable=1";
+    // Exclusive, since otherwise even reading a WAL needs an index file beside it.
+    Open(address, true, false);
+    sqlite3* connection = _connection.get();
     PrefsSalvage::CheckContent(connection, source);
     _inParts = HasTable(connection, "prefs_parts");
 }
@@ -486,13 +470,7 @@ void PrefsDatabase::Carry() {
     sqlite3* connection = _connection.get();
     const bool fresh = !HasTable(connection, "prefs");
     // The earlier form's table has no rowids.
-    const bool keyed = !fresh && [&] {
-        sqlite3_stmt* rowids = nullptr;
-        const bool failed =
-            sqlite3_prepare_v2(connection, "SELECT rowid FROM prefs", -1, &rowids, nullptr) != SQLITE_OK;
-        sqlite3_finalize(rowids);
-        return failed;
-    }();
+    const bool keyed = !fresh && !PrefsSql::Prepares(connection, "SELECT rowid FROM prefs");
     const bool parted = HasTable(connection, "prefs_parts");
     const int pageBytes = [&] {
         Statement size(connection, "PRAGMA page_size");

@@ -31,6 +31,12 @@ constexpr std::uint64_t Power(std::uint64_t base, std::size_t exponent) {
 /// What the byte that leaves the window had added to its hash.
 constexpr std::uint64_t kLeaving = Power(kBase, kWindow - 1);
 
+/// The hash of the window moved on by a byte, from `bytes` to `bytes + 1`.
+std::uint64_t Rolled(std::uint64_t hash, const char* bytes) {
+    return (hash - kLeaving * static_cast<unsigned char>(bytes[0])) * kBase +
+           static_cast<unsigned char>(bytes[kWindow]);
+}
+
 std::uint64_t WindowHash(const char* bytes) {
     std::uint64_t hash = 0;
     for (std::size_t i = 0; i < kWindow; ++i) hash = hash * kBase + static_cast<unsigned char>(bytes[i]);
@@ -103,8 +109,7 @@ private:
                     break;
                 if (hash == wanted && Matches(index, place)) best = place;
                 if (place + kWindow >= to) break;
-                hash = (hash - kLeaving * static_cast<unsigned char>(_text[place])) * kBase +
-                       static_cast<unsigned char>(_text[place + kWindow]);
+                hash = Rolled(hash, _text.data() + place);
             }
             if (best) return {*best, index};
         }
@@ -136,8 +141,7 @@ private:
                 if (best) return {place, best};
             }
             if (place + kWindow >= _text.size()) return {_text.size(), std::nullopt};
-            hash = (hash - kLeaving * static_cast<unsigned char>(_text[place])) * kBase +
-                   static_cast<unsigned char>(_text[place + kWindow]);
+            hash = Rolled(hash, _text.data() + place);
         }
     }
 

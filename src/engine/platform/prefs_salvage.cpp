@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 
@@ -26,10 +27,6 @@ using PrefsSql::Statement;
 /// Each column's name, declared type and place in the primary key, as the store makes its tables.
 constexpr const char* kColumns = "key:TEXT:1,value::0";
 constexpr const char* kPartColumns = "key:TEXT:1,place:INTEGER:2,part:BLOB:0";
-
-std::filesystem::path JournalOf(std::filesystem::path file) {
-    return file += "-wal";
-}
 
 /// The first of the problems that an integrity check lists.
 std::string FirstProblem(const std::string& report) {
@@ -51,15 +48,8 @@ std::string Columns(sqlite3* connection, const char* table) {
     }
 }
 
-bool Prepares(sqlite3* connection, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    const bool prepared = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK;
-    sqlite3_finalize(statement);
-    return prepared;
-}
-
-/// Steps through `sql` to its end or to a row that does not read, and says which. A listing that fails is
-/// read again from its other end, with `backwards`, for the rows past the damage.
+/// Steps through `sql` to its end or to a row that does not read, and says which. A caller reads a listing
+/// that fails again from its other end, for the rows past the damage.
 bool List(sqlite3* connection, const std::string& sql, const std::function<void(Statement&)>& take) {
     try {
         Statement rows(connection, sql.c_str());
@@ -94,11 +84,9 @@ Prefs::Value ValueOf(const Statement& row, int column, const std::string& key, b
 /// The rows of `prefs`, each read by its rowid, in the order in which they were written.
 bool ReadByRowid(sqlite3* connection, Error& error, bool ours) {
     // A view, or a table without.
-    const bool table = [&] {
-        Statement kind(connection, "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE");
-        return kind.Step() && kind.Text(0) == "table";
-    }();
-    if (!table || !Prepares(connection, "SELECT rowid FROM prefs")) return false;
+    if (PrefsSql::KindOf(connection, "prefs") != "table" ||
+        !PrefsSql::Prepares(connection, "SELECT rowid FROM prefs"))
+        return false;
     std::map<std::int64_t, std::optional<std::string>> rows;
     const auto take = [&](Statement& row) {
         rows.emplace(row.Integer(0), row.Type(1) == SQLITE_TEXT ? std::optional(row.Text(1)) : std::nullopt);
@@ -131,28 +119,26 @@ bool ReadByRowid(sqlite3* connection, Error& error, bool ours) {
 
 /// A view, or a table keyed by its keys: each key read on its own.
 void ReadByKey(sqlite3* connection, Error& error, bool ours) {
-    const auto scan = [&](const char* order) {
-        return List(connection, fmt::format("SELECT key, value FROM prefs{}", order), [&](Statement& row) {
-            if (row.Type(0) != SQLITE_TEXT) {
-                error.unreadable.push_back(KeyProblem(row, 0));
-                return;
-            }
-            std::string key = row.Text(0);
-            Prefs::Value value = ValueOf(row, 1, key, ours);
-            Take(error, std::move(key), std::move(value), false);
-        });
-    };
-    if (scan("")) return;
-    std::map<std::string, bool, std::less<>> keys;
+    const bool whole = List(connection, "SELECT key, value FROM prefs", [&](Statement& row) {
+        if (row.Type(0) != SQLITE_TEXT) {
+            error.unreadable.push_back(KeyProblem(row, 0));
+            return;
+        }
+        std::string key = row.Text(0);
+        Prefs::Value value = ValueOf(row, 1, key, ours);
+        Take(error, std::move(key), std::move(value), false);
+    });
+    if (whole) return;
+    std::set<std::string> keys;
     const auto take = [&](Statement& row) {
-        if (row.Type(0) == SQLITE_TEXT) keys.emplace(row.Text(0), false);
+        if (row.Type(0) == SQLITE_TEXT) keys.insert(row.Text(0));
     };
     if (!List(connection, "SELECT key FROM prefs ORDER BY key", take))
         List(connection, "SELECT key FROM prefs ORDER BY key DESC", take);
     error.readable.clear();
     error.unreadable.clear();
     Statement select(connection, "SELECT value FROM prefs WHERE key = ?");
-    for (const auto& [key, unused] : keys) {
+    for (const std::string& key : keys) {
         try {
             for (bool row = select.Query(std::string_view(key)); row; row = select.Step())
                 Take(error, key, ValueOf(select, 0, key, ours), false);
@@ -245,14 +231,8 @@ void CheckShape(sqlite3* connection) {
         "'prefs_parts') COLLATE NOCASE OR type = 'index' AND tbl_name IN ('prefs', 'prefs_parts') "
         "COLLATE NOCASE AND sql IS NULL)");
     const bool alone = others.Step() && others.Text(0) == "0";
-    const auto kindOf = [&](const char* table) -> std::optional<std::string> {
-        Statement kind(
-            connection,
-            fmt::format("SELECT type FROM sqlite_master WHERE name = '{}' COLLATE NOCASE", table).c_str());
-        return kind.Step() ? std::optional(kind.Text(0)) : std::nullopt;
-    };
-    const std::optional<std::string> prefs = kindOf("prefs");
-    const std::optional<std::string> parts = kindOf("prefs_parts");
+    const std::optional<std::string> prefs = PrefsSql::KindOf(connection, "prefs");
+    const std::optional<std::string> parts = PrefsSql::KindOf(connection, "prefs_parts");
     if (!prefs && !parts && alone) return;  // It is made afresh.
     // Replacing the row of one key must not remove those of others.
     const auto keyedOnly = [&](const char* table) {
@@ -309,10 +289,10 @@ void TryPageSizes(const std::filesystem::path& file, Error& error) {
     std::optional<Error> best;
     unsigned bestSize = 0;
     for (const unsigned size : kPageSizes) {
-        if ((size == 65536 ? 1 : size) == written) continue;
+        const unsigned field = size == 65536 ? 1 : size;
+        if (field == written) continue;
         {
             std::fstream patch(copy, std::ios::binary | std::ios::in | std::ios::out);
-            const unsigned field = size == 65536 ? 1 : size;
             const std::array<char, 2> bytes = {static_cast<char>(field >> 8),
                                                static_cast<char>(field & 0xFF)};
             if (!patch.seekp(16) || !patch.write(bytes.data(), bytes.size())) break;
@@ -332,16 +312,12 @@ void TryPageSizes(const std::filesystem::path& file, Error& error) {
     }
     RemovePrivateCopy(copy);
     if (!best || best->readable.empty()) return;
-    const std::string message = error.what();
-    error = std::move(*best);
-    error = [&] {
-        Error named(fmt::format("{}, as its header gives pages of {} bytes where they are of {}", message,
-                                written == 1 ? 65536 : written, bestSize),
-                    true);
-        named.readable = std::move(error.readable);
-        named.unreadable = std::move(error.unreadable);
-        return named;
-    }();
+    Error named(fmt::format("{}, as its header gives pages of {} bytes where they are of {}", error.what(),
+                            written == 1 ? 65536 : written, bestSize),
+                true);
+    named.readable = std::move(best->readable);
+    named.unreadable = std::move(best->unreadable);
+    error = std::move(named);
 }
 
 }  // namespace
@@ -354,9 +330,7 @@ void CheckContent(sqlite3* connection, const std::filesystem::path& file) {
         if (!error.damaged) throw;
         // A WAL of another database reads as that database, of another shape or none: without it, the file
         // may still hold the player.
-        std::error_code unknown;
-        const auto size = std::filesystem::file_size(JournalOf(file), unknown);
-        if (!unknown && size > 0) {
+        if (HasJournal(file, "-wal")) {
             try {
                 PrefsDatabase::Values alone = ReadAlone(file);
                 error = Error("its -wal is not its own, as the store reads well without it", true);
@@ -392,6 +366,12 @@ void ReadWhatCanBe(sqlite3* connection, Error& error) {
     const bool ours = Columns(connection, "prefs") == kColumns;
     if (!ReadByRowid(connection, error, ours)) ReadByKey(connection, error, ours);
     ReadParts(connection, error);
+}
+
+bool HasJournal(std::filesystem::path file, std::string_view suffix) {
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(file += suffix, unknown);
+    return !unknown && size > 0;
 }
 
 std::filesystem::path PrivateCopy(const std::filesystem::path& file,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "engine/platform/prefs_database.h"
 
@@ -17,6 +18,9 @@ void CheckWritable(sqlite3* connection, const std::filesystem::path& file);
 /// The rows of the table and the texts of the parts, each read on its own, so that one that does not read
 /// costs only itself. Each key that does not read is named in `error.unreadable`.
 void ReadWhatCanBe(sqlite3* connection, PrefsDatabase::Error& error);
+
+/// Whether the companion of `file` with that suffix holds changes not yet in it.
+bool HasJournal(std::filesystem::path file, std::string_view suffix);
 
 /// A folder of its own in the temporary ones, with a copy of `file` and of those of its companions that are
 /// there. Its path, or an empty one when the copy failed.

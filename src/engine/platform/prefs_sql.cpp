@@ -47,6 +47,18 @@ void Execute(sqlite3* connection, const char* sql) {
     Check(connection, sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
 }
 
+bool Prepares(sqlite3* connection, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    const bool prepared = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK;
+    sqlite3_finalize(statement);
+    return prepared;
+}
+
+std::optional<std::string> KindOf(sqlite3* connection, std::string_view name) {
+    Statement kind(connection, "SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE");
+    return kind.Query(name) ? std::optional(kind.Text(0)) : std::nullopt;
+}
+
 Statement::Statement(sqlite3* connection, const char* sql) : _connection(connection) {
     Check(_connection, sqlite3_prepare_v2(_connection, sql, -1, &_handle, nullptr));
 }

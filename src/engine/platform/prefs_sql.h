@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ namespace glimmora::PrefsSql {
 /// error, which another call may have replaced since.
 void Check(sqlite3* connection, int result);
 void Execute(sqlite3* connection, const char* sql);
+/// Whether `sql` would run here, as on a table with rowids.
+bool Prepares(sqlite3* connection, const char* sql);
+/// What the schema holds by that name, in any case: "table", "view" and so on.
+std::optional<std::string> KindOf(sqlite3* connection, std::string_view name);
 /// The rows of a key's long value, whose texts follow one another in the order of `place`.
 /// Bytes rather than text, since a cut may fall inside a character.
 inline constexpr const char* kPartsTable =
