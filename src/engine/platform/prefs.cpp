@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -17,6 +18,8 @@ using Access = PrefsDatabase::Access;
 
 constexpr const char* kFileName = "prefs.db";
 constexpr double kRetrySeconds = 2;
+/// What a save commits reaches the disk for good within this, and no frame waits for it.
+constexpr double kSyncSeconds = 1;
 
 struct Store {
     PrefsDatabase::Values values;
@@ -28,6 +31,12 @@ struct Store {
     std::optional<std::filesystem::path> heldFile;
     /// While saving fails: the real time of the next attempt.
     std::optional<double> retryAt;
+    /// While the journal has saves wait for its copy: each frame tries again.
+    bool putOff = false;
+    bool saidPutOff = false;
+    /// Committed, not yet asked to reach the disk for good; and the real time after which it may be asked.
+    bool unsynced = false;
+    double syncAt = 0;
     /// The keys whose value a getter could not take as asked, which is said once.
     PrefsDatabase::Keys misread;
 };
@@ -85,12 +94,26 @@ void Set(std::string_view key, Value value) {
 
 void OpenAgain();
 
+void Sync() {
+    if (!store.database || !store.unsynced || Clock::RealTime() < store.syncAt) return;
+    store.database->Sync();
+    store.unsynced = false;
+    store.syncAt = Clock::RealTime() + kSyncSeconds;
+}
+
 void Save() {
     if (store.heldFile) OpenAgain();
-    if (!store.database || (store.changed.empty() && !store.retryAt)) return;
+    if (!store.database || (store.changed.empty() && !store.retryAt && !store.putOff)) return;
     try {
-        if (!store.database->Save(store.values, store.changed)) return;
+        if (!store.database->Save(store.values, store.changed)) {
+            if (!std::exchange(store.saidPutOff, true))
+                Log::Warning("Saving waits for the preferences' journal to be copied into them.");
+            store.putOff = true;
+            return;
+        }
         store.changed.clear();
+        store.putOff = false;
+        store.unsynced = true;
         if (store.retryAt) Log::Warning("Progress is being saved again.");
         store.retryAt.reset();
     } catch (const PrefsDatabase::Error& error) {
@@ -238,7 +261,11 @@ void DeleteAll() {
 }
 
 bool IsSaving() {
-    return store.database && !store.retryAt;
+    return store.database && !store.retryAt && !store.putOff;
+}
+
+void WaitForJournal() {
+    if (store.database) store.database->WaitForJournal();
 }
 
 void Open(const std::filesystem::path& folder) {
@@ -269,15 +296,23 @@ void Open(const std::filesystem::path& folder) {
 }
 
 void Commit() {
+    // The room that the journal gave back is tried at once.
+    if (store.retryAt && store.database && store.database->TakeRoomGivenBack()) store.retryAt = Clock::RealTime();
     if (!store.retryAt || Clock::RealTime() >= *store.retryAt) Save();
+    Sync();
 }
 
 void Close() {
     Save();
-    // A save put off for the journal's copy is not put off again.
-    if (store.database && !store.changed.empty()) {
-        store.database->WaitForCopy();
-        Save();
+    if (store.database) {
+        // Neither the journal's copy nor the room that it takes puts off the last save.
+        if (!store.changed.empty()) {
+            store.database->Settle();
+            Save();
+        }
+        // Another program's read may keep the close from folding the journal in, which would sync it.
+        store.database->Sync();
+        store.database->WaitForJournal();
     }
     store = {};
 }

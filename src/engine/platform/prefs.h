@@ -35,6 +35,9 @@ void DeleteAll();
 /// False from a failed attempt to reach the disk until one works: meanwhile the changes live only in memory.
 bool IsSaving();
 
+/// For tests: until the work that the store does beside the frames, such as copying its journal, has ended.
+void WaitForJournal();
+
 /// For the frame cycle.
 void Open(const std::filesystem::path& folder);
 void Commit();

@@ -1,13 +1,9 @@
 #include "engine/platform/prefs_database.h"
 
 #include <array>
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <string_view>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include <fmt/core.h>
@@ -31,12 +27,8 @@ constexpr std::array<std::string_view, 3> kCompanions = {"-journal", "-wal", "-s
 constexpr int kLockWaitMilliseconds = 3000;
 /// SQLite's own. A save writes a page of the table for each part that it changes, and its parents.
 constexpr int kPageBytes = 4096;
-/// The journal is copied into the store once it holds this much.
-constexpr int kJournalPages = 256;
-/// Past this, the copy makes the commits wait their turn until the journal starts again.
-constexpr int kJournalMostPages = 512;
-/// And past this, saves wait for the next frame until it has, so that no pace of commits grows it further.
-constexpr int kJournalCapPages = 1024;
+/// Where the journal has no thread of its own, SQLite copies it within the commit that makes it this long.
+constexpr int kSqliteJournalPages = 256;
 /// What its file is cut back to when it starts again.
 constexpr int kJournalLimitBytes = 2 * 1024 * 1024;
 
@@ -73,6 +65,12 @@ void ClearCompanions(const std::filesystem::path& file, PrefsDatabase::Access ac
     }
 }
 
+/// A write that the disk had no room for. A write refused for the file's size, or an error of the device,
+/// may be the same; giving back the journal's room costs nothing where it is not.
+bool IsWithoutRoom(int result) {
+    return (result & 0xFF) == SQLITE_FULL || (result & 0xFF) == SQLITE_IOERR;
+}
+
 /// The WAL's index could not be made beside the store, as on a full disk.
 bool IsWithoutIndex(int result) {
     return result == SQLITE_IOERR_SHMOPEN || result == SQLITE_IOERR_SHMSIZE ||
@@ -82,15 +80,6 @@ bool IsWithoutIndex(int result) {
 bool HasTable(sqlite3* connection, const char* name) {
     return PrefsSql::KindOf(connection, name) == "table";
 }
-
-/// The connections that a forked process left open. A close there could wait for ever on a lock that one of
-/// the parent's threads held at the fork, or fold the parent's journal into the store under it; kept where
-/// a leak check sees them.
-struct Forsaken {
-    sqlite3* connection;
-    Forsaken* next;
-};
-Forsaken* forsaken = nullptr;
 
 }  // namespace
 
@@ -102,135 +91,8 @@ std::string ShownValue(const Prefs::Value& value) {
                                      : Log::Escape(text);
 }
 
-void PrefsDatabase::Closer::operator()(sqlite3* connection) const {
-    if (getpid() == owner) {
-        sqlite3_close(connection);
-    } else if (connection) {
-        forsaken = new Forsaken{connection, forsaken};
-    }
-}
-
-/// Copies the journal into the store on a thread and a connection of its own once the commits have made it
-/// long, as SQLite would otherwise do within the commit that crosses the mark: with its syncs, it would stall
-/// whichever frame that is, however little the frame saved. A copy reads the journal beside the commits that
-/// go on adding to it, and holds no lock that a commit waits for. A kill at any moment of it leaves the store
-/// whole, with every commit. The thread lives only while it copies.
-class PrefsDatabase::Copier {
-public:
-    /// Null unless its connection opens.
-    static std::unique_ptr<Copier> Start(sqlite3* writer, const std::string& address) {
-        if (sqlite3_threadsafe() == 0) return nullptr;
-        sqlite3* opened = nullptr;
-        const int result =
-            sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE, nullptr);
-        std::unique_ptr<sqlite3, Closer> connection(opened, Closer{getpid()});
-        try {
-            PrefsSql::Check(opened, result);
-            // Only the writer's close folds the journal in, once this one is gone.
-            sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            // A copy needs the connection to know that the store keeps a WAL.
-            PrefsSql::Execute(opened, "PRAGMA schema_version");
-        } catch (const Error& error) {
-            Log::Warning("The preferences' journal is copied within the frames that save: {}", error.what());
-            return nullptr;
-        }
-        return std::unique_ptr<Copier>(new Copier(writer, std::move(connection)));
-    }
-
-    Copier(const Copier&) = delete;
-    Copier& operator=(const Copier&) = delete;
-
-    /// While the copy holds the store to start the journal again.
-    bool Restarting() const { return _restarting; }
-
-    /// The journal is as long as it may get, and starts again with the copy that this starts.
-    bool Full() {
-        if (_pages < kJournalCapPages) return false;
-        Begin();
-        return true;
-    }
-
-    /// Until no copy runs.
-    void Wait() {
-        std::unique_lock lock(_mutex);
-        _idle.wait(lock, [&] { return !_running; });
-    }
-
-    ~Copier() {
-        // A forked process has no thread to wait for, and must leave the parent's hook be.
-        if (getpid() != _connection.get_deleter().owner) return;
-        {
-            std::unique_lock lock(_mutex);
-            _idle.wait(lock, [&] { return !_running; });
-        }
-        sqlite3_wal_hook(_writer, nullptr, nullptr);
-    }
-
-private:
-    Copier(sqlite3* writer, std::unique_ptr<sqlite3, Closer> connection)
-        : _writer(writer), _connection(std::move(connection)) {
-        sqlite3_wal_hook(_writer, &Copier::AfterCommit, this);
-    }
-
-    static int AfterCommit(void* self, sqlite3* /*connection*/, const char* /*schema*/, int pages) {
-        auto* copier = static_cast<Copier*>(self);
-        copier->_pages = pages;
-        if (pages >= kJournalPages) copier->Begin();
-        return SQLITE_OK;
-    }
-
-    void Begin() {
-        const std::lock_guard lock(_mutex);
-        if (std::exchange(_running, true)) return;
-        try {
-            std::thread([this] { Run(); }).detach();
-        } catch (const std::system_error& error) {
-            _running = false;
-            Log::Warning("The preferences' journal is not copied for now: {}", error.what());
-        }
-    }
-
-    void Run() {
-        // What is not copied now stays in the journal, and a later commit starts another copy. Once it is all
-        // copied, the next commit writes the journal from its start again: the copy goes on until it has
-        // caught up with the commits made meanwhile.
-        constexpr int kRounds = 16;
-        int pages = 0;
-        for (int round = 0; round < kRounds; ++round) {
-            int copied = 0;
-            if (sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages,
-                                          &copied) != SQLITE_OK ||
-                copied >= pages)
-                break;
-        }
-        // Commits that come quicker than the copy would keep the journal from starting again, and grow it for
-        // ever. For the moment that the last of it is copied, the saves wait for the next frame.
-        if (pages >= kJournalMostPages) {
-            _restarting = true;
-            sqlite3_busy_timeout(_connection.get(), kLockWaitMilliseconds);
-            if (sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr,
-                                          nullptr) == SQLITE_OK)
-                _pages = 0;
-            sqlite3_busy_timeout(_connection.get(), 0);
-            _restarting = false;
-        }
-        const std::lock_guard lock(_mutex);
-        _running = false;
-        _idle.notify_all();
-    }
-
-    sqlite3* _writer;
-    std::unique_ptr<sqlite3, Closer> _connection;
-    std::mutex _mutex;
-    std::condition_variable _idle;
-    bool _running = false;
-    std::atomic<bool> _restarting = false;
-    /// In the journal after the last commit.
-    std::atomic<int> _pages = 0;
-};
-
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access, bool waitForLock)
-    : _connection(nullptr, Closer{getpid()}) {
+    : _connection(nullptr, PrefsCloser{getpid()}) {
     CheckIsFile(file, "it");
     ClearCompanions(file, access);
     if (access == Access::ReadOnly) {
@@ -241,7 +103,7 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access, b
 }
 
 void PrefsDatabase::Open(const std::string& address, bool exclusive, bool waitForLock) {
-    _copier.reset();
+    _journal.reset();
     _connection.reset();
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(address.c_str(), &connection,
@@ -295,11 +157,11 @@ void PrefsDatabase::OpenReadWrite(const std::filesystem::path& file, bool waitFo
                       fmt::format("PRAGMA journal_size_limit = {}", kJournalLimitBytes).c_str());
     if (wal && !exclusive) {
         PrefsSql::Execute(_connection.get(), "PRAGMA wal_autocheckpoint = 0");
-        _copier = Copier::Start(_connection.get(), address);
+        _journal = PrefsJournal::Start(_connection.get(), address);
     }
-    if (!_copier)
+    if (!_journal)
         PrefsSql::Execute(_connection.get(),
-                          fmt::format("PRAGMA wal_autocheckpoint = {}", kJournalPages).c_str());
+                          fmt::format("PRAGMA wal_autocheckpoint = {}", kSqliteJournalPages).c_str());
     sqlite3_busy_timeout(_connection.get(), 0);
 }
 
@@ -323,26 +185,26 @@ void PrefsDatabase::OpenReadOnly(const std::filesystem::path& file) {
 
 PrefsDatabase::PrefsDatabase(PrefsDatabase&& other) noexcept
     : _connection(std::move(other._connection)),
-      _copier(std::move(other._copier)),
+      _journal(std::move(other._journal)),
       _inParts(other._inParts),
-      _closing(other._closing),
+      _noRoom(other._noRoom),
       _longs(std::move(other._longs)),
       _privateCopy(std::exchange(other._privateCopy, {})) {}
 
 PrefsDatabase& PrefsDatabase::operator=(PrefsDatabase&& other) noexcept {
     if (this == &other) return *this;
-    _copier.reset();
+    _journal.reset();
     _connection = std::move(other._connection);
-    _copier = std::move(other._copier);
+    _journal = std::move(other._journal);
     _inParts = other._inParts;
-    _closing = other._closing;
+    _noRoom = other._noRoom;
     _longs = std::move(other._longs);
     PrefsSalvage::RemovePrivateCopy(std::exchange(_privateCopy, std::exchange(other._privateCopy, {})));
     return *this;
 }
 
 PrefsDatabase::~PrefsDatabase() {
-    _copier.reset();
+    _journal.reset();
     _connection.reset();
     if (getpid() == _connection.get_deleter().owner) PrefsSalvage::RemovePrivateCopy(_privateCopy);
 }
@@ -377,17 +239,27 @@ PrefsDatabase::Values PrefsDatabase::Load() {
 }
 
 bool PrefsDatabase::Save(const Values& values, const Keys& changed) {
-    // Only saves quicker than any play, as of a test, get here.
-    if (_copier && !_closing && _copier->Full()) return false;
-    int result = sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if ((result & 0xFF) == SQLITE_BUSY && _copier && _copier->Restarting()) {
-        // The copy that starts the journal again has the last few pages to copy, after commits that came
-        // quicker than it for long.
-        sqlite3_busy_timeout(_connection.get(), kLockWaitMilliseconds);
-        result = sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_busy_timeout(_connection.get(), 0);
+    if (_journal && !_journal->MaySave()) return false;
+    // Whatever the outcome, the journal hears of the save's end.
+    struct Saved {
+        PrefsJournal* journal;
+        ~Saved() {
+            if (journal) journal->Saved();
+        }
+    };
+    try {
+        const Saved saved{_journal.get()};
+        Write(values, changed);
+    } catch (const Error& error) {
+        if (IsWithoutRoom(error.code)) GiveBackRoomNow();
+        throw;
     }
-    PrefsSql::Check(_connection.get(), result);
+    _noRoom = false;
+    return true;
+}
+
+void PrefsDatabase::Write(const Values& values, const Keys& changed) {
+    PrefsSql::Execute(_connection.get(), "BEGIN IMMEDIATE");
     // Taken once the commit has stored them.
     std::map<std::string, Long> stored;
     Keys dropped;
@@ -422,7 +294,6 @@ bool PrefsDatabase::Save(const Values& values, const Keys& changed) {
     }
     for (const std::string& key : dropped) _longs.erase(key);
     for (auto& [key, held] : stored) _longs.insert_or_assign(key, std::move(held));
-    return true;
 }
 
 void PrefsDatabase::SaveLong(const std::string& key, const std::string& text,
@@ -452,9 +323,40 @@ void PrefsDatabase::SaveLong(const std::string& key, const std::string& text,
     done.insert_or_assign(key, Long{text, std::move(change.parts)});
 }
 
-void PrefsDatabase::WaitForCopy() {
-    if (_copier) _copier->Wait();
-    _closing = true;
+void PrefsDatabase::GiveBackRoomNow() {
+    _noRoom = true;
+    // Without a thread of its own, the journal is copied and cut here, in a frame that could not save.
+    if (_journal) {
+        _journal->GiveBackRoom();
+    } else {
+        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+}
+
+void PrefsDatabase::Sync() {
+    if (_journal) _journal->Sync();
+}
+
+bool PrefsDatabase::TakeRoomGivenBack() {
+    return _journal && _journal->TakeRoomGivenBack();
+}
+
+void PrefsDatabase::Settle() {
+    if (!_journal) return;
+    _journal->Wait();
+    if (_noRoom) {
+        _journal->GiveBackRoom();
+        _journal->Wait();
+    }
+    _journal->Close();
+}
+
+void PrefsDatabase::WaitForJournal() {
+    if (_journal) _journal->Wait();
+}
+
+std::optional<PrefsJournal::State> PrefsDatabase::JournalState() const {
+    return _journal ? std::optional(_journal->Now()) : std::nullopt;
 }
 
 std::filesystem::path PrefsDatabase::SetAside(const std::filesystem::path& file) {

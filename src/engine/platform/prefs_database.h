@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include <sys/types.h>
 
 #include "engine/platform/prefs.h"
+#include "engine/platform/prefs_journal.h"
 #include "engine/platform/prefs_parts.h"
 
 struct sqlite3;
@@ -52,24 +54,27 @@ public:
 
     Values Load();
     /// In one transaction, stores each of the `changed` keys, or removes it when `values` lacks it. Only the
-    /// parts of a long text that changed are written. False, with nothing written, while the journal is as
-    /// long as it may get, which only saves quicker than any play reach: the next frame saves.
+    /// parts of a long text that changed are written. False, with nothing written, while the journal may not
+    /// take a save without waiting, which only saves quicker than any play meet: the next frame saves. A
+    /// save for which the disk has no room gives back the journal's before it throws.
     bool Save(const Values& values, const Keys& changed);
+    /// Makes what the saves so far committed reach the disk for good, off the frame.
+    void Sync();
+    /// Whether the room of the journal, asked for by a save that found none, has been given back since.
+    bool TakeRoomGivenBack();
 
-    /// Until the journal's copy has ended, after which no save is put off: for the last save of a run.
-    void WaitForCopy();
+    /// Until the journal's work has ended, with the room of the journal given back where the disk had none,
+    /// after which no save is put off: for the last save of a run.
+    void Settle();
+    /// For tests: until the journal's thread has done what it was asked.
+    void WaitForJournal();
+    /// The journal's state, where it has a thread.
+    std::optional<PrefsJournal::State> JournalState() const;
 
     /// Renames the file together with the companions that SQLite keeps beside it, and returns the new name.
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 
 private:
-    class Copier;
-    /// A forked process must not close its parent's connection, which would fold the parent's journal into
-    /// the store and delete it under the parent.
-    struct Closer {
-        pid_t owner;
-        void operator()(sqlite3* connection) const;
-    };
     /// A long text as the store holds it.
     struct Long {
         std::string text;
@@ -82,13 +87,16 @@ private:
     void Carry();
     void SaveLong(const std::string& key, const std::string& text, std::map<std::string, Long>& done);
 
-    std::unique_ptr<sqlite3, Closer> _connection;
-    /// Stopped before the connection closes.
-    std::unique_ptr<Copier> _copier;
+    void Write(const Values& values, const Keys& changed);
+    void GiveBackRoomNow();
+
+    PrefsConnection _connection;
+    /// Stopped before the connection closes. Null where SQLite copies the journal within the commits.
+    std::unique_ptr<PrefsJournal> _journal;
     /// False in a store of an earlier form that could not be carried over, which keeps every value whole.
     bool _inParts = false;
-    /// After `WaitForCopy`.
-    bool _closing = false;
+    /// Since a save found no room on the disk, until one works.
+    bool _noRoom = false;
     std::map<std::string, Long, std::less<>> _longs;
     /// A copy of the store made to read it, removed with the connection.
     std::filesystem::path _privateCopy;
