@@ -7,12 +7,17 @@
 
 #include <sqlite3.h>
 
+#include "engine/platform/prefs_journal.h"
+
 namespace glimmora {
 namespace {
 
 TestDisk* DiskOf(sqlite3_vfs* vfs) {
     return static_cast<TestDisk*>(vfs->pAppData);
 }
+
+/// The one that the store asks for the room left.
+TestDisk* current = nullptr;
 
 }  // namespace
 
@@ -76,9 +81,25 @@ struct TestDisk::File {
     }
 
     static constexpr sqlite3_io_methods kMethods = {
-        3,        Close,       Read,   Write,    Truncate, Sync,       FileSize,
-        Lock,     Unlock,      CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics,
-        ShmMap,   ShmLock,     ShmBarrier,        ShmUnmap,    Fetch,      Unfetch,
+        3,
+        Close,
+        Read,
+        Write,
+        Truncate,
+        Sync,
+        FileSize,
+        Lock,
+        Unlock,
+        CheckReservedLock,
+        FileControl,
+        SectorSize,
+        DeviceCharacteristics,
+        ShmMap,
+        ShmLock,
+        ShmBarrier,
+        ShmUnmap,
+        Fetch,
+        Unfetch,
     };
 };
 
@@ -98,9 +119,16 @@ TestDisk::TestDisk() : _real(sqlite3_vfs_find(nullptr)), _vfs(new sqlite3_vfs(*_
         return DiskOf(vfs)->_real->xFullPathname(DiskOf(vfs)->_real, name, size, out);
     };
     if (sqlite3_vfs_register(_vfs, 1) != SQLITE_OK) throw std::runtime_error("The test disk is not taken.");
+    current = this;
+    PrefsJournal::SetRoomProbe([](const char*) -> std::optional<std::uint64_t> {
+        const std::lock_guard lock(current->_mutex);
+        return current->_room;
+    });
 }
 
 TestDisk::~TestDisk() {
+    PrefsJournal::SetRoomProbe(nullptr);
+    current = nullptr;
     sqlite3_vfs_unregister(_vfs);
     sqlite3_vfs_register(_real, 1);
     delete _vfs;
@@ -143,7 +171,7 @@ void TestDisk::Forget(const std::string& path) {
 }
 
 int TestDisk::Write(File& file, const void* bytes, int amount, std::int64_t offset) {
-    {
+    if (!file.path.empty()) {
         const std::lock_guard lock(_mutex);
         if (!_failing.empty() && std::filesystem::path(file.path).filename() == _failing)
             return SQLITE_IOERR_WRITE;
@@ -158,7 +186,7 @@ int TestDisk::Write(File& file, const void* bytes, int amount, std::int64_t offs
 
 int TestDisk::Truncate(File& file, std::int64_t size) {
     const int result = file.Real()->pMethods->xTruncate(file.Real(), size);
-    if (result != SQLITE_OK) return result;
+    if (result != SQLITE_OK || file.path.empty()) return result;
     const std::lock_guard lock(_mutex);
     std::int64_t& known = _sizes[file.path];
     if (_room && size < known) *_room += static_cast<std::uint64_t>(known - size);

@@ -297,7 +297,8 @@ void Open(const std::filesystem::path& folder) {
 
 void Commit() {
     // The room that the journal gave back is tried at once.
-    if (store.retryAt && store.database && store.database->TakeRoomGivenBack()) store.retryAt = Clock::RealTime();
+    if (store.retryAt && store.database && store.database->TakeRoomGivenBack())
+        store.retryAt = Clock::RealTime();
     if (!store.retryAt || Clock::RealTime() >= *store.retryAt) Save();
     Sync();
 }

@@ -211,9 +211,15 @@ PrefsDatabase::~PrefsDatabase() {
 
 PrefsDatabase::Values PrefsDatabase::Load() {
     Values values;
+    // The keys whose rows mark a long text.
+    Keys marked;
     Statement select(_connection.get(), "SELECT key, value FROM prefs");
     while (select.Step()) {
         std::string key = select.Text(0);
+        if (PrefsSql::IsLongMark(select, 1)) {
+            marked.insert(std::move(key));
+            continue;
+        }
         Prefs::Value value = select.Value(1, key);
         values.insert_or_assign(std::move(key), std::move(value));
     }
@@ -234,8 +240,41 @@ PrefsDatabase::Values PrefsDatabase::Load() {
             {parts.Integer(0), parts.Integer(2), static_cast<std::uint32_t>(bytes.size())});
         current->text += bytes;
     }
-    for (const auto& [key, held] : _longs) values.insert_or_assign(key, held.text);
+    std::vector<std::string> unmarked;
+    for (const auto& [key, held] : _longs) {
+        if (!marked.contains(key) && !values.contains(key)) unmarked.push_back(key);
+        values.insert_or_assign(key, held.text);
+    }
+    std::vector<std::string> lost;
+    for (const std::string& key : marked) {
+        if (!_longs.contains(key))
+            lost.push_back(fmt::format("the value of {}, whose parts are missing", Log::Escape(key)));
+    }
+    if (!lost.empty()) {
+        Error error(
+            fmt::format("{} of its long values {} no parts", lost.size(), lost.size() == 1 ? "has" : "have"),
+            true);
+        error.readable = std::move(values);
+        error.unreadable = std::move(lost);
+        throw error;
+    }
+    Mark(unmarked);
     return values;
+}
+
+/// A store of an earlier version has no marks of its long texts. Where it cannot be written now, the next
+/// start marks them.
+void PrefsDatabase::Mark(const std::vector<std::string>& keys) {
+    if (keys.empty()) return;
+    try {
+        PrefsSql::Execute(_connection.get(), "BEGIN IMMEDIATE");
+        Statement mark(_connection.get(),
+                       fmt::format("INSERT INTO prefs VALUES (?, {})", PrefsSql::kLongMark).c_str());
+        for (const std::string& key : keys) mark.Run(key);
+        PrefsSql::Execute(_connection.get(), "COMMIT");
+    } catch (const Error&) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 bool PrefsDatabase::Save(const Values& values, const Keys& changed) {
@@ -271,7 +310,12 @@ void PrefsDatabase::Write(const Values& values, const Keys& changed) {
             const auto found = values.find(key);
             const auto* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
             if (_inParts && text && text->size() >= PrefsParts::kLongBytes) {
-                if (!_longs.contains(key)) remove.Run(key);
+                if (!_longs.contains(key)) {
+                    Statement(_connection.get(),
+                              fmt::format("INSERT OR REPLACE INTO prefs VALUES (?, {})", PrefsSql::kLongMark)
+                                  .c_str())
+                        .Run(key);
+                }
                 SaveLong(key, *text, stored);
                 continue;
             }
@@ -409,11 +453,13 @@ void PrefsDatabase::Carry() {
                     longs.emplace_back(select.Text(0), select.Text(1));
             }
             Statement add(connection, "INSERT INTO prefs_parts (key, place, part) VALUES (?, ?, ?)");
-            Statement remove(connection, "DELETE FROM prefs WHERE key = ?");
+            Statement mark(
+                connection,
+                fmt::format("UPDATE prefs SET value = {} WHERE key = ?", PrefsSql::kLongMark).c_str());
             for (const auto& [key, text] : longs) {
                 for (const auto& [place, bytes] : PrefsParts::Fresh(text).added)
                     add.Run(key, place, PrefsSql::Blob{bytes});
-                remove.Run(key);
+                mark.Run(key);
             }
             PrefsSql::Execute(connection, "COMMIT");
             _inParts = true;

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -88,6 +88,7 @@ private:
     void SaveLong(const std::string& key, const std::string& text, std::map<std::string, Long>& done);
 
     void Write(const Values& values, const Keys& changed);
+    void Mark(const std::vector<std::string>& keys);
     void GiveBackRoomNow();
 
     PrefsConnection _connection;

@@ -1,10 +1,15 @@
 #include "engine/platform/prefs_journal.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "engine/base/log.h"
@@ -16,6 +21,8 @@ namespace {
 
 /// The journal is copied into the store once it holds this much.
 constexpr int kJournalPages = 256;
+/// Once the disk has been found full, so that the journal never again takes much of the room.
+constexpr int kScarceJournalPages = 16;
 /// Past this, a copy that commits keep from catching up begins the journal again itself.
 constexpr int kJournalMostPages = 512;
 /// And past this, while nothing else holds the store, saves wait until it has, so that no pace of commits
@@ -33,8 +40,43 @@ struct Forsaken {
 };
 Forsaken* forsaken = nullptr;
 
+/// Below this much room on its disk, the journal is copied while short, so that it never holds much of it.
+constexpr std::uint64_t kScarceRoomBytes = 8 * 1024 * 1024;
+
 std::string FailureOf(int result) {
     return sqlite3_errstr(result);
+}
+
+std::optional<std::uint64_t> RoomOnTheDisk(const char* file) {
+    struct statvfs disk {};
+    if (statvfs(file, &disk) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+}
+
+PrefsJournal::RoomProbe roomProbe = &RoomOnTheDisk;
+
+/// The journal's length up to its last commit, from the header of its index, which SQLite documents: two
+/// copies of it, which agree unless a commit is under way; the version, and at 14 the page size, with 1 for
+/// 65536, and at 16 the count of frames.
+std::optional<std::int64_t> CommittedBytes(const std::string& index) {
+    constexpr std::size_t kHeaderBytes = 48;
+    constexpr std::uint32_t kVersion = 3007000;
+    constexpr std::int64_t kJournalHeaderBytes = 32;
+    constexpr std::int64_t kFrameHeaderBytes = 24;
+    std::array<char, 2 * kHeaderBytes> bytes{};
+    std::ifstream input(index, std::ios::binary);
+    if (!input.read(bytes.data(), bytes.size()) ||
+        !std::equal(bytes.begin(), bytes.begin() + kHeaderBytes, bytes.begin() + kHeaderBytes))
+        return std::nullopt;
+    std::uint32_t version = 0;
+    std::uint16_t pageField = 0;
+    std::uint32_t frames = 0;
+    std::memcpy(&version, bytes.data(), sizeof version);
+    std::memcpy(&pageField, bytes.data() + 14, sizeof pageField);
+    std::memcpy(&frames, bytes.data() + 16, sizeof frames);
+    if (version != kVersion || pageField == 0) return std::nullopt;
+    const std::int64_t page = pageField == 1 ? 65536 : pageField;
+    return frames == 0 ? 0 : kJournalHeaderBytes + frames * (page + kFrameHeaderBytes);
 }
 
 }  // namespace
@@ -81,7 +123,8 @@ PrefsJournal::~PrefsJournal() {
 
 PrefsJournal::State PrefsJournal::Now() const {
     const State state = _state;
-    if (state != State::StartingAgain && !_closing && _stuck == Stuck::No && _pages >= kJournalCapPages)
+    // A copy under way begins it again, unless something holds it.
+    if (state == State::Idle && !_closing && _stuck == Stuck::No && _pages >= kJournalCapPages)
         return State::Full;
     return state;
 }
@@ -94,10 +137,12 @@ bool PrefsJournal::MaySave() {
         Ask({.copy = true});
         return false;
     }
+    ++_saves;
     return true;
 }
 
 void PrefsJournal::Saved() {
+    ++_saves;
     _saving.unlock();
 }
 
@@ -106,6 +151,7 @@ void PrefsJournal::Sync() {
 }
 
 void PrefsJournal::GiveBackRoom() {
+    _roomWanted = true;
     Ask({.room = true});
 }
 
@@ -127,7 +173,10 @@ int PrefsJournal::AfterCommit(void* self, sqlite3* /*connection*/, const char* /
     // Begun again by this commit: whatever held it has let go.
     if (pages < journal->_pages) journal->Unstick();
     journal->_pages = pages;
-    if (pages >= kJournalPages) journal->Ask({.copy = true});
+    const char* store = sqlite3_db_filename(journal->_connection.get(), "main");
+    const std::optional<std::uint64_t> room = store ? roomProbe(store) : std::nullopt;
+    const bool scarce = journal->_roomWanted || (room && *room < kScarceRoomBytes);
+    if (pages >= (scarce ? kScarceJournalPages : kJournalPages)) journal->Ask({.copy = true});
     return SQLITE_OK;
 }
 
@@ -137,10 +186,12 @@ void PrefsJournal::Ask(Work work) {
     _work.sync |= work.sync;
     _work.room |= work.room;
     if (std::exchange(_running, true)) return;
+    _state = State::Copying;
     try {
         std::thread([this] { Run(); }).detach();
     } catch (const std::system_error& error) {
         _running = false;
+        _state = State::Idle;
         _work = {};
         Log::Warning("The preferences' journal is not copied for now: {}", error.what());
     }
@@ -161,8 +212,7 @@ void PrefsJournal::Run() {
         }
         _state = State::Copying;
         if (work.room) {
-            StartAgain(SQLITE_CHECKPOINT_TRUNCATE);
-            _roomGivenBack = true;
+            GiveBack();
         } else if (work.copy) {
             Copy();
         }
@@ -177,26 +227,76 @@ void PrefsJournal::Copy() {
     int pages = 0;
     int copied = 0;
     for (int round = 0; round < kRounds; ++round) {
+        const unsigned saves = _saves;
         const int result =
             sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, &copied);
-        if (result != SQLITE_OK) return Stick(Stuck::Failing, FailureOf(result));
-        // Only another program's read stops a copy short: ours end with their frame.
-        if (copied < pages) return Stick(Stuck::Held, {});
+        const bool busy = (result & 0xFF) == SQLITE_BUSY || (result & 0xFF) == SQLITE_LOCKED;
+        if (result != SQLITE_OK && !busy) return Stick(Stuck::Failing, FailureOf(result));
+        if (busy || copied < pages) {
+            // A save of ours holds its read for a moment after its commit, the only one of ours to stop a
+            // copy short.
+            if (saves % 2 == 0 && _saves == saves) return Stick(Stuck::Held, {});
+            continue;
+        }
         if (_stuck == Stuck::Failing) Unstick();
-        if (_pages <= pages) return;
+        if (_pages <= pages) break;
     }
-    if (_pages >= kJournalMostPages) StartAgain(SQLITE_CHECKPOINT_RESTART);
+    if (_pages >= kJournalMostPages) StartAgain();
 }
 
-void PrefsJournal::StartAgain(int mode) {
+void PrefsJournal::StartAgain() {
     int result = SQLITE_OK;
     {
         // A save of ours is never in the way, so that whatever is is another program's.
         const std::lock_guard saving(_saving);
         _state = State::StartingAgain;
-        result = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, mode, nullptr, nullptr);
+        result = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr,
+                                           nullptr);
         _state = State::Copying;
     }
+    Heard(result);
+}
+
+/// A commit that found no room leaves the frames that it wrote past the journal's last commit, where they
+/// take the room that the store needs to take the journal in. Under the lock that commits write in, the
+/// journal is cut back to its last commit, then copied in and cut to nothing.
+void PrefsJournal::GiveBack() {
+    int result = SQLITE_OK;
+    {
+        const std::lock_guard saving(_saving);
+        _state = State::StartingAgain;
+        CutUncommitted();
+        result = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                           nullptr);
+        _state = State::Copying;
+    }
+    // The save that found no room said so.
+    if ((result & 0xFF) != SQLITE_FULL) Heard(result);
+    _roomGivenBack = true;
+}
+
+void PrefsJournal::CutUncommitted() {
+    if (sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    sqlite3_file* journal = JournalFile();
+    const char* store = sqlite3_db_filename(_connection.get(), "main");
+    const std::optional<std::int64_t> end =
+        store ? CommittedBytes(std::string(store) + "-shm") : std::nullopt;
+    sqlite3_int64 size = 0;
+    if (journal && end && journal->pMethods->xFileSize(journal, &size) == SQLITE_OK && size > *end)
+        journal->pMethods->xTruncate(journal, *end);
+    sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+sqlite3_file* PrefsJournal::JournalFile() {
+    sqlite3_file* journal = nullptr;
+    if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) !=
+            SQLITE_OK ||
+        !journal || !journal->pMethods)
+        return nullptr;
+    return journal;
+}
+
+void PrefsJournal::Heard(int result) {
     if (result == SQLITE_OK) {
         _pages = 0;
         Unstick();
@@ -208,13 +308,15 @@ void PrefsJournal::StartAgain(int mode) {
 }
 
 void PrefsJournal::SyncNow() {
-    sqlite3_file* journal = nullptr;
-    if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) != SQLITE_OK ||
-        !journal || !journal->pMethods)
-        return;
+    sqlite3_file* journal = JournalFile();
+    if (!journal) return;
     // The commits of every connection are in the one file.
     if (const int result = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL); result != SQLITE_OK)
         Stick(Stuck::Failing, FailureOf(result));
+}
+
+void PrefsJournal::SetRoomProbe(RoomProbe probe) {
+    roomProbe = probe ? probe : &RoomOnTheDisk;
 }
 
 void PrefsJournal::Stick(Stuck why, const std::string& detail) {
@@ -223,7 +325,8 @@ void PrefsJournal::Stick(Stuck why, const std::string& detail) {
     const std::lock_guard lock(_mutex);
     if (why == Stuck::Held && !std::exchange(_saidHeld, true)) {
         Log::Warning(
-            "Another program holds {} open, so that the journal of the preferences cannot be copied into them "
+            "Another program holds {} open, so that the journal of the preferences cannot be copied into "
+            "them "
             "for now: it takes every save, and is copied once the other program lets go.",
             file ? file : "the preferences");
     } else if (why == Stuck::Failing && !std::exchange(_saidFailing, true)) {

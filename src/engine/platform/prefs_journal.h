@@ -2,13 +2,16 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include <sys/types.h>
 
 struct sqlite3;
+struct sqlite3_file;
 
 namespace glimmora {
 
@@ -42,6 +45,10 @@ public:
 
     /// Null unless its connection opens.
     static std::unique_ptr<PrefsJournal> Start(sqlite3* writer, const std::string& address);
+    /// How much room is left on the disk of a file, where it can be told. A test's disk stands in for the
+    /// real one through it; null for the real one.
+    using RoomProbe = std::optional<std::uint64_t> (*)(const char* file);
+    static void SetRoomProbe(RoomProbe probe);
     PrefsJournal(const PrefsJournal&) = delete;
     PrefsJournal& operator=(const PrefsJournal&) = delete;
     ~PrefsJournal();
@@ -81,9 +88,14 @@ private:
     void Ask(Work work);
     void Run();
     void Copy();
-    /// Begins the journal again, or cuts it to nothing, without waiting for anyone.
-    void StartAgain(int mode);
+    /// Begins the journal again, without waiting for anyone.
+    void StartAgain();
+    void GiveBack();
+    void CutUncommitted();
     void SyncNow();
+    /// What became of an attempt to begin the journal again.
+    void Heard(int result);
+    sqlite3_file* JournalFile();
     void Stick(Stuck why, const std::string& detail);
     void Unstick();
 
@@ -98,13 +110,16 @@ private:
     /// Held through a save, and by the copy while it begins the journal again, so that neither waits for
     /// the other's lock inside SQLite.
     std::mutex _saving;
-    bool _savingHeld = false;
+    /// Odd during a save: twice the saves begun, less those not yet ended.
+    std::atomic<unsigned> _saves = 0;
     std::atomic<State> _state = State::Idle;
     std::atomic<Stuck> _stuck = Stuck::No;
     /// Said once a run each.
     bool _saidHeld = false;
     bool _saidFailing = false;
     std::atomic<bool> _roomGivenBack = false;
+    /// Since a save found no room: the journal is copied while short, as while the disk has little.
+    std::atomic<bool> _roomWanted = false;
     std::atomic<bool> _closing = false;
     /// In the journal after the last commit.
     std::atomic<int> _pages = 0;

@@ -81,8 +81,21 @@ Prefs::Value ValueOf(const Statement& row, int column, const std::string& key, b
     return ours ? row.Value(column, key) : row.ExactValue(column);
 }
 
+using Longs = std::set<std::string, std::less<>>;
+
+/// Keeps the value of a row, or notes that its value is a long text, which its row only marks.
+void TakeRow(Error& error, Longs& longs, const Statement& row, int column, std::string key, bool ours,
+             bool written) {
+    if (PrefsSql::IsLongMark(row, column)) {
+        longs.insert(std::move(key));
+        return;
+    }
+    Prefs::Value value = ValueOf(row, column, key, ours);
+    Take(error, std::move(key), std::move(value), written);
+}
+
 /// The rows of `prefs`, each read by its rowid, in the order in which they were written.
-bool ReadByRowid(sqlite3* connection, Error& error, bool ours) {
+bool ReadByRowid(sqlite3* connection, Error& error, Longs& longs, bool ours) {
     // A view, or a table without.
     if (PrefsSql::KindOf(connection, "prefs") != "table" ||
         !PrefsSql::Prepares(connection, "SELECT rowid FROM prefs"))
@@ -103,9 +116,7 @@ bool ReadByRowid(sqlite3* connection, Error& error, bool ours) {
             if (select.Type(0) != SQLITE_TEXT) {
                 error.unreadable.push_back(KeyProblem(select, 0));
             } else {
-                std::string name = select.Text(0);
-                Prefs::Value value = ValueOf(select, 1, name, ours);
-                Take(error, std::move(name), std::move(value), true);
+                TakeRow(error, longs, select, 1, select.Text(0), ours, true);
             }
         } catch (const Error& failed) {
             error.unreadable.push_back(
@@ -118,15 +129,13 @@ bool ReadByRowid(sqlite3* connection, Error& error, bool ours) {
 }
 
 /// A view, or a table keyed by its keys: each key read on its own.
-void ReadByKey(sqlite3* connection, Error& error, bool ours) {
+void ReadByKey(sqlite3* connection, Error& error, Longs& longs, bool ours) {
     const bool whole = List(connection, "SELECT key, value FROM prefs", [&](Statement& row) {
         if (row.Type(0) != SQLITE_TEXT) {
             error.unreadable.push_back(KeyProblem(row, 0));
             return;
         }
-        std::string key = row.Text(0);
-        Prefs::Value value = ValueOf(row, 1, key, ours);
-        Take(error, std::move(key), std::move(value), false);
+        TakeRow(error, longs, row, 1, row.Text(0), ours, false);
     });
     if (whole) return;
     std::set<std::string> keys;
@@ -137,11 +146,12 @@ void ReadByKey(sqlite3* connection, Error& error, bool ours) {
         List(connection, "SELECT key FROM prefs ORDER BY key DESC", take);
     error.readable.clear();
     error.unreadable.clear();
+    longs.clear();
     Statement select(connection, "SELECT value FROM prefs WHERE key = ?");
     for (const std::string& key : keys) {
         try {
             for (bool row = select.Query(std::string_view(key)); row; row = select.Step())
-                Take(error, key, ValueOf(select, 0, key, ours), false);
+                TakeRow(error, longs, select, 0, key, ours, false);
         } catch (const Error& failed) {
             error.unreadable.push_back(
                 fmt::format("the value of {}, which does not read: {}", Log::Escape(key), failed.what()));
@@ -149,9 +159,12 @@ void ReadByKey(sqlite3* connection, Error& error, bool ours) {
     }
 }
 
-/// The long texts, each whole or not at all: a text missing a part would read as another.
+/// The long texts, each whole or not at all: a text missing a part would read as another. Each part is read
+/// on its own, by its rowid, or by its key and place in a table without rowids.
 void ReadParts(sqlite3* connection, Error& error) {
     if (Columns(connection, "prefs_parts") != kPartColumns) return;
+    const bool rowids = PrefsSql::Prepares(connection, "SELECT rowid FROM prefs_parts");
+    const char* listed = rowids ? "rowid, key, place" : "0, key, place";
     std::map<std::pair<std::string, std::int64_t>, std::int64_t> places;
     // A key that a listing stopped at, or went past unseen, may lack parts.
     std::optional<std::string> forwardStop;
@@ -163,16 +176,19 @@ void ReadParts(sqlite3* connection, Error& error) {
             places.emplace(std::pair(*stop, row.Integer(2)), row.Integer(0));
         };
     };
-    const bool forward = List(connection, "SELECT rowid, key, place FROM prefs_parts ORDER BY key, place",
-                              listing(forwardStop));
+    const bool forward =
+        List(connection, fmt::format("SELECT {} FROM prefs_parts ORDER BY key, place", listed),
+             listing(forwardStop));
     const bool backward =
-        forward || List(connection, "SELECT rowid, key, place FROM prefs_parts ORDER BY key DESC, place DESC",
-                        listing(backwardStop));
+        forward ||
+        List(connection, fmt::format("SELECT {} FROM prefs_parts ORDER BY key DESC, place DESC", listed),
+             listing(backwardStop));
     const auto complete = [&](const std::string& key) {
         return forward || backward || (forwardStop && key < *forwardStop) ||
                (backwardStop && key > *backwardStop);
     };
-    Statement select(connection, "SELECT part FROM prefs_parts WHERE rowid = ?");
+    Statement select(connection, rowids ? "SELECT part FROM prefs_parts WHERE rowid = ?"
+                                        : "SELECT part FROM prefs_parts WHERE key = ? AND place = ?");
     std::optional<std::string> key;
     std::string text;
     bool readable = true;
@@ -196,7 +212,9 @@ void ReadParts(sqlite3* connection, Error& error) {
         }
         if (!readable) continue;
         try {
-            if (select.Query(rowid)) text += select.Bytes(0);
+            const bool found =
+                rowids ? select.Query(rowid) : select.Query(std::string_view(at.first), at.second);
+            if (found) text += select.Bytes(0);
         } catch (const Error& failed) {
             readable = false;
             error.unreadable.push_back(fmt::format("the value of {}, of which a part does not read: {}",
@@ -246,7 +264,8 @@ void CheckShape(sqlite3* connection) {
     const bool same = alone && prefs == "table" && Columns(connection, "prefs") == kColumns &&
                       keyedOnly("prefs") &&
                       (!parts || (parts == "table" && Columns(connection, "prefs_parts") == kPartColumns &&
-                                  keyedOnly("prefs_parts")));
+                                  keyedOnly("prefs_parts") &&
+                                  PrefsSql::Prepares(connection, "SELECT rowid FROM prefs_parts")));
     if (same) return;
     Error error(prefs && (!parts || Columns(connection, "prefs_parts") == kPartColumns)
                     ? "its prefs table has another shape"
@@ -363,9 +382,29 @@ void ReadWhatCanBe(sqlite3* connection, Error& error) {
     // A file cut short is otherwise refused whole, though its first pages hold rows. Nothing is written
     // through this connection.
     sqlite3_exec(connection, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
-    const bool ours = Columns(connection, "prefs") == kColumns;
-    if (!ReadByRowid(connection, error, ours)) ReadByKey(connection, error, ours);
-    ReadParts(connection, error);
+    // Each table on its own, so that one that does not read at all costs only itself.
+    // The keys whose value is a long text, which their rows only mark.
+    Longs longs;
+    try {
+        const bool ours = Columns(connection, "prefs") == kColumns;
+        if (!ReadByRowid(connection, error, longs, ours)) ReadByKey(connection, error, longs, ours);
+    } catch (const Error& failed) {
+        error.unreadable.push_back(
+            fmt::format("the values of the prefs table, which does not read: {}", failed.what()));
+    }
+    try {
+        ReadParts(connection, error);
+    } catch (const Error& failed) {
+        error.unreadable.push_back(fmt::format("the long values, which do not read: {}", failed.what()));
+    }
+    for (const std::string& key : longs) {
+        if (!error.readable.contains(key) &&
+            std::ranges::none_of(error.unreadable, [&](const std::string& reason) {
+                return reason.starts_with("the value of " + Log::Escape(key) + ",");
+            }))
+            error.unreadable.push_back(
+                fmt::format("the value of {}, whose parts are missing", Log::Escape(key)));
+    }
 }
 
 bool HasJournal(std::filesystem::path file, std::string_view suffix) {

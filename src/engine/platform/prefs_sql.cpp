@@ -47,6 +47,10 @@ void Execute(sqlite3* connection, const char* sql) {
     Check(connection, sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
 }
 
+bool IsLongMark(const Statement& row, int column) {
+    return row.Type(column) == SQLITE_BLOB && row.Bytes(column).empty();
+}
+
 bool Prepares(sqlite3* connection, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     const bool prepared = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK;

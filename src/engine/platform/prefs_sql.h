@@ -17,6 +17,9 @@ namespace glimmora::PrefsSql {
 /// error, which another call may have replaced since.
 void Check(sqlite3* connection, int result);
 void Execute(sqlite3* connection, const char* sql);
+class Statement;
+/// Whether that column of the row holds the mark of a long text.
+bool IsLongMark(const Statement& row, int column);
 /// Whether `sql` would run here, as on a table with rowids.
 bool Prepares(sqlite3* connection, const char* sql);
 /// What the schema holds by that name, in any case: "table", "view" and so on.
@@ -27,6 +30,9 @@ inline constexpr const char* kPartsTable =
     "prefs_parts (key TEXT NOT NULL, place INTEGER NOT NULL, part BLOB NOT NULL, PRIMARY KEY (key, place))";
 /// Keyed through an index of its own, so that finding a key never reads the values beside it.
 inline constexpr const char* kTable = "(key TEXT PRIMARY KEY NOT NULL, value)";
+
+/// A long text's row in `prefs`, whose value is in `prefs_parts`: an empty blob, which no other value is.
+inline constexpr const char* kLongMark = "X''";
 
 /// Bound as bytes.
 struct Blob {

@@ -537,6 +537,10 @@ std::map<std::string, std::optional<Prefs::Value>> ReadEachKey(const fs::path& f
             int result = 0;
             bool any = false;
             while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+                // The row of a long text only marks it.
+                if (sqlite3_column_type(statement, 0) == SQLITE_BLOB &&
+                    sqlite3_column_bytes(statement, 0) == 0)
+                    continue;
                 any = true;
                 if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
                     value = static_cast<int>(
