@@ -267,9 +267,9 @@ void CheckShape(sqlite3* connection) {
                                   keyedOnly("prefs_parts") &&
                                   PrefsSql::Prepares(connection, "SELECT rowid FROM prefs_parts")));
     if (same) return;
-    Error error(prefs && (!parts || Columns(connection, "prefs_parts") == kPartColumns)
-                    ? "its prefs table has another shape"
-                    : "its tables have another shape",
+    const bool partsOurs = !parts || (Columns(connection, "prefs_parts") == kPartColumns &&
+                                      PrefsSql::Prepares(connection, "SELECT rowid FROM prefs_parts"));
+    Error error(prefs && partsOurs ? "its prefs table has another shape" : "its tables have another shape",
                 true);
     ReadWhatCanBe(connection, error);
     throw error;

@@ -626,6 +626,59 @@ TEST_F(Storage, DamageKeepsEveryKeyThatStillReadsAndNamesTheOthers) {
     }
 }
 
+/// Each table of a store is salvaged on its own: what reads of the values is kept whatever the table of long
+/// texts holds or lacks, and each long text whose parts read whole is kept when the values are lost. A long
+/// text that cannot be carried is named.
+TEST_F(Storage, EachTableIsSalvagedOnItsOwn) {
+    std::string record;
+    for (int level = 0; level < 8'000; ++level) record += fmt::format("\"{}\":{},", level, level % 7);
+    struct Case {
+        const char* name;
+        const char* sql;
+        bool valuesKept;
+        bool recordKept;
+    };
+    const Case cases[] = {
+        {"long texts in a table without rowids",
+         "CREATE TABLE rebuilt (key TEXT NOT NULL, place INTEGER NOT NULL, part BLOB NOT NULL, PRIMARY KEY "
+         "(key, place)) WITHOUT ROWID; INSERT INTO rebuilt SELECT key, place, part FROM prefs_parts; DROP "
+         "TABLE prefs_parts; ALTER TABLE rebuilt RENAME TO prefs_parts",
+         true, true},
+        {"values gone", "DROP TABLE prefs", false, true},
+        {"a byte of the values' schema changed",
+         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || '(' "
+         "WHERE name = 'prefs'",
+         false, true},
+        {"long texts gone", "DROP TABLE prefs_parts", true, false},
+        {"long texts emptied", "DELETE FROM prefs_parts", true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const fs::path here = data / test.name;
+        {
+            TestEngine engine(here);
+            Prefs::SetInt("level", 701);
+            Prefs::SetInt("coins", 18'320);
+            Prefs::SetString("levelprogression", record);
+        }
+        Execute(here / "prefs.db", test.sql);
+        const std::size_t namedBefore = log.Lines("the value of levelprogression").size();
+        {
+            const TestEngine engine(here);
+            EXPECT_EQ(Prefs::GetInt("level"), test.valuesKept ? 701 : 0);
+            EXPECT_EQ(Prefs::GetInt("coins"), test.valuesKept ? 18'320 : 0);
+            EXPECT_TRUE(Prefs::GetString("levelprogression") == (test.recordKept ? record : ""));
+            EXPECT_EQ(log.Lines("the value of levelprogression").size() - namedBefore,
+                      test.recordKept ? 0u : 1u);
+            EXPECT_TRUE(Prefs::IsSaving());
+        }
+        // And the fresh store keeps what was carried.
+        const TestEngine engine(here);
+        EXPECT_EQ(Prefs::GetInt("coins"), test.valuesKept ? 18'320 : 0);
+        EXPECT_TRUE(Prefs::GetString("levelprogression") == (test.recordKept ? record : ""));
+    }
+}
+
 /// A kill in the middle of the carry leaves its rollback journal, which a start without write access applies
 /// to a copy of its own: the store beside it holds half of the carry.
 TEST_F(Storage, AReadOnlyStartAfterAKillInTheCarryReadsThePlayer) {
