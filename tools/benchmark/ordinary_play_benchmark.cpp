@@ -10,6 +10,7 @@
 
 #include "benchmark/harness/child_process.h"
 #include "benchmark/harness/figures.h"
+#include "benchmark/harness/quest_play.h"
 #include "benchmark/harness/returning_player.h"
 #include "benchmark/harness/store_watch.h"
 #include "driver/word_seeker.h"
@@ -30,47 +31,11 @@ constexpr int kJournalCopies = 2;
 constexpr int kMostLevels = 400;
 constexpr double kKilobyte = 1024;
 constexpr double kMegabyte = kKilobyte * kKilobyte;
-constexpr double kSecondsBetweenLooks = 0.5;
-constexpr int kMostLooks = 240;
-/// What a player presses to get on, whichever comes up.
-constexpr const char* kOnwardButtons[] = {"Agree", "Close", "Later", "Collect", "Next", "Continue", "Play"};
-
-void GetToBoard(Driver& player) {
-    const auto isOpen = [] { return AGameManager::Instance && AGameManager::Instance->canHighLightWords(); };
-    for (int look = 0; !player.WaitUntil(isOpen, kSecondsBetweenLooks); ++look) {
-        if (look == kMostLooks) throw std::runtime_error("The next board does not come.");
-        for (const char* name : kOnwardButtons) {
-            const auto button = player.FindButton(name);
-            if (!button || !*button->pressable) continue;
-            player.Tap(button->rect.Center());
-            break;
-        }
-    }
-}
-
-void WinLevel(Driver& player, int level) {
-    GetToBoard(player);
-    if (StaticData::Level() != level) throw std::runtime_error(fmt::format("This is not level {}.", level));
-    WordSeeker(player).FindAll();
-    if (StaticData::playerData.level != level + 1)
-        throw std::runtime_error(fmt::format("Level {} was not won.", level));
-}
-
 enum Figure { kBytesPerWord, kLargestBytes, kSlowestMs, kCopies, kLevelsPlayed, kFigures };
 
 /// Reports the figures of one play on the board of the next level, with a word found on it.
 void Play(const std::filesystem::path& dataDir, const ReportFigures& report) {
-    using namespace StaticFunction;
-    const ReturningPlayer::Start start{.level = 1, .prepare = [] {
-                                           Prefs::SetString("playerdata",
-                                                            PlayerData{.level = 1,
-                                                                       .coins = StartCoins,
-                                                                       .hints = StartHints,
-                                                                       .reveals = StartReveals,
-                                                                       .simplify = StartSimplify}
-                                                                .ToJson());
-                                       }};
-    ReturningPlayer player(dataDir, {}, start);
+    ReturningPlayer player(dataDir, {}, NewPlayerStart());
     StoreWatch watch(dataDir / "glimmora");
     player.afterFrame = [&] { watch.Look(); };
     int words = 0;

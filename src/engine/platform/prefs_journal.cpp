@@ -21,7 +21,7 @@ namespace {
 
 /// The journal is copied into the store once it holds this much.
 constexpr int kJournalPages = 256;
-/// Once the disk has been found full, so that the journal never again takes much of the room.
+/// Once a save has found the disk full, where the room left cannot be told.
 constexpr int kScarceJournalPages = 16;
 /// Past this, a copy that commits keep from catching up begins the journal again itself.
 constexpr int kJournalMostPages = 512;
@@ -40,8 +40,10 @@ struct Forsaken {
 };
 Forsaken* forsaken = nullptr;
 
-/// Below this much room on its disk, the journal is copied while short, so that it never holds much of it.
+/// Below this much room on its disk, the journal is copied once it holds a share of what is left.
 constexpr std::uint64_t kScarceRoomBytes = 8 * 1024 * 1024;
+constexpr std::uint64_t kRoomShare = 4;
+constexpr std::uint64_t kPageBytes = 4096;
 
 std::string FailureOf(int result) {
     return sqlite3_errstr(result);
@@ -173,11 +175,19 @@ int PrefsJournal::AfterCommit(void* self, sqlite3* /*connection*/, const char* /
     // Begun again by this commit: whatever held it has let go.
     if (pages < journal->_pages) journal->Unstick();
     journal->_pages = pages;
-    const char* store = sqlite3_db_filename(journal->_connection.get(), "main");
-    const std::optional<std::uint64_t> room = store ? roomProbe(store) : std::nullopt;
-    const bool scarce = journal->_roomWanted || (room && *room < kScarceRoomBytes);
-    if (pages >= (scarce ? kScarceJournalPages : kJournalPages)) journal->Ask({.copy = true});
+    if (pages >= journal->CopyMark()) journal->Ask({.copy = true});
     return SQLITE_OK;
+}
+
+/// On a disk with little room left, the journal is copied while it holds a small share of it, so that it
+/// never takes what the store needs to grow; and after a save that found none, while it is short.
+int PrefsJournal::CopyMark() const {
+    const char* store = sqlite3_db_filename(_connection.get(), "main");
+    const std::optional<std::uint64_t> room = store ? roomProbe(store) : std::nullopt;
+    int mark = kJournalPages;
+    if (room && *room < kScarceRoomBytes)
+        mark = static_cast<int>(std::clamp<std::uint64_t>(*room / kRoomShare / kPageBytes, 1, kJournalPages));
+    return _roomWanted ? std::min(mark, kScarceJournalPages) : mark;
 }
 
 void PrefsJournal::Ask(Work work) {

@@ -85,6 +85,8 @@ private:
     PrefsJournal(sqlite3* writer, PrefsConnection connection);
     static int AfterCommit(void* self, sqlite3* connection, const char* schema, int pages);
 
+    /// The journal's length in pages from which it is copied.
+    int CopyMark() const;
     void Ask(Work work);
     void Run();
     void Copy();
