@@ -19,7 +19,7 @@ using Access = PrefsDatabase::Access;
 constexpr const char* kFileName = "prefs.db";
 constexpr double kRetrySeconds = 2;
 /// What a save commits reaches the disk for good within this, and no frame waits for it.
-constexpr double kSyncSeconds = 1;
+constexpr double kSyncSeconds = 2;
 
 struct Store {
     PrefsDatabase::Values values;

@@ -113,6 +113,8 @@ std::unique_ptr<PrefsJournal> PrefsJournal::Start(sqlite3* writer, const std::st
 
 PrefsJournal::PrefsJournal(sqlite3* writer, PrefsConnection connection)
     : _writer(writer), _connection(std::move(connection)) {
+    const char* file = sqlite3_db_filename(_connection.get(), "main");
+    _file = file ? file : "";
     sqlite3_wal_hook(_writer, &PrefsJournal::AfterCommit, this);
 }
 
@@ -182,8 +184,7 @@ int PrefsJournal::AfterCommit(void* self, sqlite3* /*connection*/, const char* /
 /// On a disk with little room left, the journal is copied while it holds a small share of it, so that it
 /// never takes what the store needs to grow; and after a save that found none, while it is short.
 int PrefsJournal::CopyMark() const {
-    const char* store = sqlite3_db_filename(_connection.get(), "main");
-    const std::optional<std::uint64_t> room = store ? roomProbe(store) : std::nullopt;
+    const std::optional<std::uint64_t> room = roomProbe(_file.c_str());
     int mark = kJournalPages;
     if (room && *room < kScarceRoomBytes)
         mark = static_cast<int>(std::clamp<std::uint64_t>(*room / kRoomShare / kPageBytes, 1, kJournalPages));
@@ -288,9 +289,7 @@ void PrefsJournal::GiveBack() {
 void PrefsJournal::CutUncommitted() {
     if (sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
     sqlite3_file* journal = JournalFile();
-    const char* store = sqlite3_db_filename(_connection.get(), "main");
-    const std::optional<std::int64_t> end =
-        store ? CommittedBytes(std::string(store) + "-shm") : std::nullopt;
+    const std::optional<std::int64_t> end = CommittedBytes(_file + "-shm");
     sqlite3_int64 size = 0;
     if (journal && end && journal->pMethods->xFileSize(journal, &size) == SQLITE_OK && size > *end)
         journal->pMethods->xTruncate(journal, *end);
@@ -321,8 +320,13 @@ void PrefsJournal::SyncNow() {
     sqlite3_file* journal = JournalFile();
     if (!journal) return;
     // The commits of every connection are in the one file.
-    if (const int result = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL); result != SQLITE_OK)
-        Stick(Stuck::Failing, FailureOf(result));
+    const int result = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL);
+    const std::lock_guard lock(_mutex);
+    if (result != SQLITE_OK && !std::exchange(_saidUnsynced, true))
+        Log::Error(
+            "The preferences' journal cannot be synced for now ({}): what was saved since it last was "
+            "may not survive a power cut.",
+            FailureOf(result));
 }
 
 void PrefsJournal::SetRoomProbe(RoomProbe probe) {
@@ -331,17 +335,15 @@ void PrefsJournal::SetRoomProbe(RoomProbe probe) {
 
 void PrefsJournal::Stick(Stuck why, const std::string& detail) {
     _stuck = why;
-    const char* file = sqlite3_db_filename(_connection.get(), "main");
     const std::lock_guard lock(_mutex);
     if (why == Stuck::Held && !std::exchange(_saidHeld, true)) {
         Log::Warning(
-            "Another program holds {} open, so that the journal of the preferences cannot be copied into "
-            "them "
-            "for now: it takes every save, and is copied once the other program lets go.",
-            file ? file : "the preferences");
+            "Another program holds {} open, so that the preferences' journal cannot be copied into "
+            "them for now: it takes every save, and is copied once the other program lets go.",
+            _file);
     } else if (why == Stuck::Failing && !std::exchange(_saidFailing, true)) {
         Log::Error(
-            "The journal of the preferences cannot be copied into them for now ({}): it takes every save "
+            "The preferences' journal cannot be copied into them for now ({}): it takes every save "
             "meanwhile.",
             detail);
     }

@@ -104,6 +104,8 @@ private:
     sqlite3* _writer;
     /// Its owner is the process that opened it: a forked one has no thread and leaves the parent's hook be.
     PrefsConnection _connection;
+    /// The store's file, as SQLite names it.
+    std::string _file;
 
     std::mutex _mutex;
     std::condition_variable _idle;
@@ -119,6 +121,7 @@ private:
     /// Said once a run each.
     bool _saidHeld = false;
     bool _saidFailing = false;
+    bool _saidUnsynced = false;
     std::atomic<bool> _roomGivenBack = false;
     /// Since a save found no room: the journal is copied while short, as while the disk has little.
     std::atomic<bool> _roomWanted = false;
