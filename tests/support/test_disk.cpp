@@ -1,6 +1,7 @@
 #include "support/test_disk.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <new>
 #include <stdexcept>
@@ -172,7 +173,12 @@ void TestDisk::Forget(const std::string& path) {
 
 int TestDisk::Write(File& file, const void* bytes, int amount, std::int64_t offset) {
     if (!file.path.empty()) {
-        const std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex);
+        if (!_holding.empty() && std::filesystem::path(file.path).filename() == _holding) {
+            ++_held;
+            _changed.notify_all();
+            _changed.wait(lock, [&] { return _holding.empty(); });
+        }
         if (!_failing.empty() && std::filesystem::path(file.path).filename() == _failing)
             return SQLITE_IOERR_WRITE;
         const std::int64_t size = _sizes[file.path];
@@ -216,6 +222,23 @@ void TestDisk::FailWritesTo(std::string fileName) {
 void TestDisk::StopFailing() {
     const std::lock_guard lock(_mutex);
     _failing.clear();
+}
+
+void TestDisk::HoldWritesTo(std::string fileName) {
+    const std::lock_guard lock(_mutex);
+    _holding = std::move(fileName);
+    _held = 0;
+}
+
+void TestDisk::Release() {
+    const std::lock_guard lock(_mutex);
+    _holding.clear();
+    _changed.notify_all();
+}
+
+bool TestDisk::WaitForAHeldWrite() {
+    std::unique_lock lock(_mutex);
+    return _changed.wait_for(lock, std::chrono::seconds(20), [&] { return _held > 0; });
 }
 
 void TestDisk::SetRoom(std::optional<std::uint64_t> bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -26,6 +27,12 @@ public:
     /// Writes to each file of that name fail as the disk's, as on a bad sector; the others go on.
     void FailWritesTo(std::string fileName);
     void StopFailing();
+    /// Writes to each file of that name wait until `Release`, as on a disk that has stopped answering.
+    void HoldWritesTo(std::string fileName);
+    void Release();
+    /// Until a write is held; false when none is within a generous while, so that a case fails rather than
+    /// hangs.
+    bool WaitForAHeldWrite();
 
     /// From now, the files through it may grow by this much in all, less what they give back; a write past it
     /// fails as on a full disk. Empty for no bound.
@@ -56,7 +63,10 @@ private:
     sqlite3_vfs* _real;
     sqlite3_vfs* _vfs;
     mutable std::mutex _mutex;
+    std::condition_variable _changed;
     std::string _failing;
+    std::string _holding;
+    int _held = 0;
     std::optional<std::uint64_t> _room;
     bool _keeping = false;
     /// By path: each file's size as last seen, and what its last sync left on the disk.

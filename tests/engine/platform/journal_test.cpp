@@ -1,4 +1,7 @@
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +52,14 @@ std::string Record(std::size_t pages, int level) {
     const std::string mark = fmt::format("<{:06}>", level);
     text.replace(static_cast<std::size_t>(level) * 4000 % (text.size() - mark.size()), mark.size(), mark);
     return text;
+}
+
+/// Ends the process here, with the engine and the disk still live, as the system's kill would; where a check
+/// has failed, as a failure.
+[[noreturn]] void KilledHere() {
+    std::fflush(nullptr);
+    if (!testing::Test::HasFailure()) raise(SIGKILL);
+    std::_Exit(EXIT_FAILURE);
 }
 
 std::uintmax_t JournalBytes(const fs::path& data) {
@@ -176,7 +187,7 @@ TEST_P(Journal, EveryLevelSavedIsKeptAndTheJournalComesBack) {
                 EXPECT_TRUE(Prefs::IsSaving());
             }
             // Killed, or quit, while saves go on in spite of the trouble.
-            if (end == End::Kill) return;
+            if (end == End::Kill) KilledHere();
         }
         trouble.end(disk, other);
         TestEngine engine(data);
@@ -195,6 +206,48 @@ TEST_P(Journal, EveryLevelSavedIsKeptAndTheJournalComesBack) {
     EXPECT_TRUE(Prefs::GetString("record") == Record(kRecordPages, levels));
     if (trouble.firstPages > 0) {
         EXPECT_TRUE(Prefs::GetString("first") == Record(trouble.firstPages, 0));
+    }
+}
+
+/// A kill while the journal's copy, or its cut on a full disk, is stopped in the middle of its writes: every
+/// level whose save reached the journal is kept, and the saves put off while the copy held the store are
+/// what a failed save loses.
+TEST(JournalKill, AKillInTheMiddleOfTheCopyKeepsEverySavedLevel) {
+    struct Case {
+        const char* name;
+        bool fullDisk;
+        int kept;
+    };
+    const Case cases[] = {{"copying", false, 5}, {"starting again to give back room", true, 3}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TempFolder folder;
+        const fs::path data = folder.Path() / "game";
+        InOwnProcessUntilKilled([&] {
+            TestDisk disk;
+            TestEngine engine(data);
+            for (int level = 1; level <= 3; ++level) WinLevel(engine, level, 10);
+            disk.HoldWritesTo("prefs.db");
+            if (test.fullDisk) {
+                disk.SetRoom(0);
+            } else {
+                Prefs::SetString("first", Record(300, 0));
+            }
+            Prefs::SetInt("level", 4);
+            engine.RunFrames();
+            // Ended here where nothing is held, as the end of the run would wait for what is.
+            if (!disk.WaitForAHeldWrite()) ADD_FAILURE() << "No write of the journal's work is held.";
+            if (testing::Test::HasFailure()) KilledHere();
+            Prefs::SetInt("level", 5);
+            engine.RunFrames();
+            EXPECT_EQ(Prefs::IsSaving(), !test.fullDisk);
+            KilledHere();
+        });
+        const TestEngine engine(data);
+        EXPECT_EQ(Prefs::GetInt("level"), test.kept);
+        if (!test.fullDisk) {
+            EXPECT_TRUE(Prefs::GetString("first") == Record(300, 0));
+        }
     }
 }
 
@@ -252,6 +305,7 @@ TEST(JournalSync, AWonLevelIsOnTheDiskForGoodWithinTheLevel) {
         }
         Prefs::WaitForJournal();
         disk.CutPowerInto(afterCut);
+        KilledHere();
     });
     const TestEngine engine(afterCut);
     EXPECT_EQ(Prefs::GetInt("level"), 3);
