@@ -105,6 +105,85 @@ TEST_F(RemoteConfigTest, TheCacheAnswersForTwelveHours) {
     EXPECT_TRUE(log.Has("Fetching data... (cache expiration: 0s)"));
 }
 
+TEST_F(RemoteConfigTest, WhatTheParserPassesOverIsNotKeptAndTheAnswerServesForTwelveHours) {
+    const char* cases[] = {"\xEF\xBB\xBF{\"capping\": 7}", "\xEF\xBB\xBF \r\n\t{\"capping\": 7}\n "};
+    for (const char* answer : cases) {
+        Skip(12h);
+        server.Answer({.body = answer});
+        const LogRecorder lines;
+        ASSERT_TRUE(Start()) << answer;
+        EXPECT_EQ(config->Capping(), 7) << answer;
+
+        const std::size_t requests = server.Requests().size();
+        server.Answer({.body = R"({"capping": 8})"});
+        Skip(12h - 1s);
+        ASSERT_TRUE(Start()) << answer;
+        EXPECT_EQ(config->Capping(), 7) << answer;
+        EXPECT_EQ(server.Requests().size(), requests) << answer;
+        EXPECT_THAT(lines.Lines(Log::Level::Warning), IsEmpty()) << answer;
+    }
+}
+
+TEST_F(RemoteConfigTest, TheEarlierVersionsCacheStaysInThePreferencesUntilAFileHoldsIt) {
+    const std::string fetchedKey = "local.remote_config.fetched";
+    const std::string activeKey = "local.remote_config.active";
+    const auto keepEarlier = [&] {
+        Prefs::SetString(activeKey, R"({"capping": 21})");
+        Prefs::SetString(fetchedKey, R"({"source": "", "time": 0, "values": {"capping": 21}})");
+    };
+    const std::filesystem::path obstacle = folder.Path() / "remote_config";
+    keepEarlier();
+    Files::Replace(obstacle, "not a folder");
+
+    // Each start tries again, and until one can, the earlier values serve from the preferences.
+    server.Answer({.status = 503});
+    for (int start = 0; start < 2; ++start) {
+        const LogRecorder lines;
+        EXPECT_FALSE(Start()) << start;
+        EXPECT_EQ(lines.Lines("cannot be kept for the next start").size(), 2U) << start;
+        EXPECT_EQ(config->Capping(), 21) << start;
+        EXPECT_TRUE(Prefs::Has(fetchedKey) && Prefs::Has(activeKey)) << start;
+    }
+    std::filesystem::remove(obstacle);
+    EXPECT_FALSE(Start());
+    EXPECT_FALSE(Prefs::Has(fetchedKey) || Prefs::Has(activeKey));
+    EXPECT_EQ(Clients::RemoteConfig().GetValue("capping").text, "21");
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(config->Capping(), 21);
+
+    // A fetch kept once the folder can be made holds what came after them.
+    keepEarlier();
+    std::filesystem::remove_all(obstacle);
+    Files::Replace(obstacle, "not a folder");
+    server.AnswerWith([&](const LoopbackServer::Request&) {
+        std::filesystem::remove(obstacle);
+        return LoopbackServer::Reply{.body = R"({"capping": 22})"};
+    });
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(config->Capping(), 22);
+    engine.RunFrames();
+    EXPECT_FALSE(Prefs::Has(fetchedKey) || Prefs::Has(activeKey));
+    server.Answer({.status = 503});
+    EXPECT_TRUE(Start());
+    EXPECT_EQ(config->Capping(), 22);
+}
+
+TEST_F(RemoteConfigTest, DraftsThatAKillLeftAreRemovedAtTheNextStart) {
+    server.Answer({.body = R"({"capping": 7})"});
+    ASSERT_TRUE(Start());
+    const std::filesystem::path files = folder.Path() / "remote_config";
+    for (const char* draft : {"fetched.json.new", "active.json.new"}) Files::Replace(files / draft, "{\"cut");
+
+    // Fresh, so nothing is written that would take their place.
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(config->Capping(), 7);
+    EXPECT_EQ(server.Requests().size(), 1U);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(files))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("fetched.json", "active.json"));
+}
+
 TEST_F(RemoteConfigTest, ABadAnswerFailsTheFetchAndLosesNothing) {
     ASSERT_TRUE(StartWith({{"capping", 5}}));
     Skip(12h);

@@ -2,6 +2,7 @@
 // are as wide or as long as their caps let them be.
 
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "benchmark/harness/child_process.h"
 #include "benchmark/harness/figures.h"
 #include "benchmark/harness/returning_player.h"
+#include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "engine/platform/prefs.h"
 #include "sdk/norvik_sdk.h"
@@ -90,6 +92,48 @@ void WideRemoteAnswer(benchmark::State& state, std::string (*makeAnswer)()) {
     Figures::Check("slowest update, from the cache", Figures::Median(cached), kBudgetMs, "ms");
 }
 
+/// Activated values of 700,000 keys that give way at the next start: to a kept answer that was fetched but
+/// not yet activated, and to the server's.
+void WideActiveValuesGiveWay(benchmark::State& state) {
+    const std::string wide = SevenHundredThousandKeys();
+    const std::string narrow = fmt::format("{{{},\"capping\":30}}", kFirstMember);
+    std::vector<double> fromCache;
+    std::vector<double> fromServer;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int play = 0; play < kPlays; ++play) {
+            for (const bool kept : {true, false}) {
+                const TempFolder folder;
+                LoopbackServer server;
+                server.Answer({.body = narrow});
+                const ReturningPlayer::Start start{.remoteConfigUrl = server.Address("/config")};
+                DriverOptions first;
+                first.dataDir = folder.Path();
+                const std::filesystem::path files = first.DataFolder() / "remote_config";
+                const auto slowestUpdate = [&](const DriverOptions& options) {
+                    return InChildProcess([&] {
+                        ReturningPlayer player(folder.Path(), options, start);
+                        if (!NorvikSdk::IsRemoteConfigFetched())
+                            throw std::runtime_error("The remote values did not come.");
+                        return player.TakeStats().update.maxMs;
+                    });
+                };
+                slowestUpdate(first);
+                Files::Replace(files / "active.json", wide);
+                if (!kept) std::filesystem::remove(files / "fetched.json");
+                DriverOptions later;
+                later.now += std::chrono::hours(1);
+                (kept ? fromCache : fromServer).push_back(slowestUpdate(later));
+                if (Files::Read(files / "active.json") != narrow)
+                    throw std::runtime_error("The wide values did not give way.");
+                if (server.Requests().size() != (kept ? 1U : 2U))
+                    throw std::runtime_error("The server was asked when it should not be, or not asked.");
+            }
+        }
+    }
+    Figures::Check("slowest update, to a kept answer", Figures::Median(fromCache), kBudgetMs, "ms");
+    Figures::Check("slowest update, to the server's", Figures::Median(fromServer), kBudgetMs, "ms");
+}
+
 void WideUserProperties(benchmark::State& state) {
     const std::string stored = WideObject(R"("sdk_version":"0")", R"(,"p{0}":"{0}")", 100'000);
     // Each event carries the properties, and is still written.
@@ -119,6 +163,7 @@ BENCHMARK_CAPTURE(WideRemoteAnswer, keys_100k, HundredThousandKeys)->Iterations(
 BENCHMARK_CAPTURE(WideRemoteAnswer, keys_700k, SevenHundredThousandKeys)->Iterations(1);
 BENCHMARK_CAPTURE(WideRemoteAnswer, string_8MiB, LongString)->Iterations(1);
 BENCHMARK_CAPTURE(WideRemoteAnswer, numbers_4M, FourMillionNumbers)->Iterations(1);
+BENCHMARK(WideActiveValuesGiveWay)->Iterations(1);
 BENCHMARK(WideUserProperties)->Iterations(1);
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "clients/local/kept_remote_config.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "clients/local/stored_json.h"
+#include "engine/async/background.h"
 #include "engine/base/log.h"
 #include "engine/base/parse_json.h"
 #include "engine/platform/files.h"
@@ -41,12 +44,25 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     }
 }
 
-void WriteFile(const fs::path& file, std::string_view text) {
+bool WriteFile(const fs::path& file, std::string_view text) {
     try {
         Files::Replace(file, text);
+        return true;
     } catch (const std::exception& error) {
         Log::Warning("The remote configuration cannot be kept for the next start: {}", error.what());
+        return false;
     }
+}
+
+/// Leaves out what the parser passes over around the value: a byte-order mark at the start, and white space.
+/// A mark inside the record would make it unreadable.
+void TrimToValue(std::string& text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    constexpr std::string_view kSpace = " \t\n\r";
+    const std::size_t end = text.find_last_not_of(kSpace);
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    const std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    text.erase(0, std::min(text.find_first_not_of(kSpace, start), text.size()));
 }
 
 /// Null, with a line, when the text is none.
@@ -75,7 +91,7 @@ std::shared_ptr<const RemoteAnswer> ReadAnswer(const std::string& text) {
     std::string valuesText = answer->time && text.starts_with(start) && text.ends_with('}')
                                  ? text.substr(start.size(), text.size() - start.size() - 1)
                                  : StoredText(*values);
-    answer->values = std::make_shared<const RemoteValues>(std::move(valuesText), std::move(*values));
+    answer->values = RemoteValues::Share(std::move(valuesText), std::move(*values));
     return answer;
 }
 
@@ -107,7 +123,12 @@ std::shared_ptr<const RemoteValues> RemoteValues::Read(std::string text) {
     // It is kept inside the record of the fetch, and must be readable from there.
     Json json = ParseJson(text, 1);
     if (!json.is_object()) throw std::runtime_error("The answer is not a JSON object");
-    return std::make_shared<const RemoteValues>(std::move(text), std::move(json));
+    TrimToValue(text);
+    return Share(std::move(text), std::move(json));
+}
+
+std::shared_ptr<const RemoteValues> RemoteValues::Share(std::string text, Json&& json) {
+    return Background::MakeShared<const RemoteValues>(std::move(text), std::move(json));
 }
 
 const Json* RemoteValues::Find(std::string_view key) const {
@@ -138,13 +159,15 @@ RemoteValue ValueOf(const Json& member) {
 
 KeptRemoteConfig RemoteConfigFiles::Read(std::optional<std::string> earlierFetched,
                                          std::optional<std::string> earlierActive) const {
-    if (earlierFetched) WriteFile(fetched, *earlierFetched);
-    if (earlierActive) WriteFile(active, *earlierActive);
+    Files::RemoveDraft(fetched);
+    Files::RemoveDraft(active);
+    KeptRemoteConfig kept;
+    if (earlierFetched) kept.earlierFetchedKept = WriteFile(fetched, *earlierFetched);
+    if (earlierActive) kept.earlierActiveKept = WriteFile(active, *earlierActive);
     const std::optional<std::string> fetchedText =
         earlierFetched ? std::move(earlierFetched) : ReadFile(fetched);
     std::optional<std::string> activeText = earlierActive ? std::move(earlierActive) : ReadFile(active);
 
-    KeptRemoteConfig kept;
     if (fetchedText) kept.fetched = ReadAnswer(*fetchedText);
     if (!activeText) return kept;
     // Mostly the values of the last answer, which they then share rather than being read a second time.
@@ -156,18 +179,17 @@ KeptRemoteConfig RemoteConfigFiles::Read(std::optional<std::string> earlierFetch
     return kept;
 }
 
-std::shared_ptr<const RemoteAnswer> RemoteConfigFiles::Keep(std::string source, std::int64_t time,
-                                                            std::string answer,
-                                                            const RemoteDefaults& types) const {
+FetchedAnswer RemoteConfigFiles::Keep(std::string source, std::int64_t time, std::string answer,
+                                      const RemoteDefaults& types) const {
     auto kept = std::make_shared<RemoteAnswer>(
         RemoteAnswer{std::move(source), time, RemoteValues::Read(std::move(answer))});
     kept->values->CheckTypes(types);
-    WriteFile(fetched, RecordStart(kept->source, time) + kept->values->Text() + '}');
-    return kept;
+    const bool written = WriteFile(fetched, RecordStart(kept->source, time) + kept->values->Text() + '}');
+    return {std::move(kept), written};
 }
 
-void RemoteConfigFiles::KeepActive(const RemoteValues& values) const {
-    WriteFile(active, values.Text());
+bool RemoteConfigFiles::KeepActive(const RemoteValues& values) const {
+    return WriteFile(active, values.Text());
 }
 
 }  // namespace glimmora

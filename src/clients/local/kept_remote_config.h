@@ -14,20 +14,23 @@
 // What the local remote-configuration client keeps: the last answer, as the record
 // {"source": …, "time": …, "values": <the answer>}, and the activated values. Reading, checking and keeping
 // them costs time that grows with their length, so each is done by a background job; what they make is
-// shared, and never changed after.
+// shared, never changed after, and freed off the frames.
 namespace glimmora {
 
 /// The values of an answer, each member found where it stands.
 class RemoteValues {
 public:
-    /// `text` is the JSON object that `json` was read from.
+    /// `text` is the JSON object that `json` was read from, and nothing around it. Share it as `Read` does.
     RemoteValues(std::string text, Json&& json);
     RemoteValues(const RemoteValues&) = delete;
     RemoteValues& operator=(const RemoteValues&) = delete;
     ~RemoteValues();
 
-    /// Throws unless `text` holds a JSON object that can be kept in a record.
+    /// Throws unless `text` holds a JSON object that can be kept in a record. What the parser passes over
+    /// around it, a byte-order mark or white space, is left out of its text.
     static std::shared_ptr<const RemoteValues> Read(std::string text);
+    /// Shared so that whoever lets go of it last, the main thread frees it in no frame: it may be wide.
+    static std::shared_ptr<const RemoteValues> Share(std::string text, Json&& json);
 
     /// Null when there is no such member.
     const Json* Find(std::string_view key) const;
@@ -57,6 +60,15 @@ struct KeptRemoteConfig {
     /// Null for none.
     std::shared_ptr<const RemoteAnswer> fetched;
     std::shared_ptr<const RemoteValues> active;
+    /// Whether the texts that an earlier version kept are in the files now.
+    bool earlierFetchedKept = false;
+    bool earlierActiveKept = false;
+};
+
+struct FetchedAnswer {
+    std::shared_ptr<const RemoteAnswer> answer;
+    /// Whether it is in the file.
+    bool kept = false;
 };
 
 /// The two files in the game's folder.
@@ -66,13 +78,14 @@ struct RemoteConfigFiles {
           active(folder / "remote_config" / "active.json") {}
 
     /// Reads both, and logs why one is ignored. Texts that an earlier version kept take their place, and are
-    /// kept in the files.
+    /// kept in the files. Removes what a write cut short by a kill left.
     KeptRemoteConfig Read(std::optional<std::string> earlierFetched,
                           std::optional<std::string> earlierActive) const;
     /// Reads an answer, refuses it unless each value reads as its default's type, and keeps it.
-    std::shared_ptr<const RemoteAnswer> Keep(std::string source, std::int64_t time, std::string answer,
-                                             const RemoteDefaults& types) const;
-    void KeepActive(const RemoteValues& values) const;
+    FetchedAnswer Keep(std::string source, std::int64_t time, std::string answer,
+                       const RemoteDefaults& types) const;
+    /// False, with a line, when they cannot be kept.
+    bool KeepActive(const RemoteValues& values) const;
 
     std::filesystem::path fetched;
     std::filesystem::path active;

@@ -32,14 +32,13 @@ std::string CheckedUrl(std::string url) {
         "The setting remote_config.url must be an https address, or an http address on this computer.");
 }
 
-/// A wide answer takes long to free.
-template <class T>
-void Replace(std::shared_ptr<T>& held, std::shared_ptr<T> value) {
-    Background::Release(std::exchange(held, std::move(value)));
-}
-
 std::optional<std::string> Earlier(std::string_view key) {
     return Prefs::Has(key) ? std::optional(Prefs::GetString(key)) : std::nullopt;
+}
+
+/// Once its file holds it, or holds what came after it.
+void ForgetEarlier(std::string_view key, bool inTheFile) {
+    if (inTheFile && Prefs::Has(key)) Prefs::Delete(key);
 }
 
 }  // namespace
@@ -75,20 +74,17 @@ Task<> LocalRemoteConfig::ReadKept() {
     _files.emplace(Host::DataFolder());
     std::optional<std::string> earlierFetched = Earlier(kEarlierFetchedKey);
     std::optional<std::string> earlierActive = Earlier(kEarlierActiveKey);
-    const bool earlier = earlierFetched || earlierActive;
     const Task<KeptRemoteConfig> reading =
         Background::Run<KeptRemoteConfig>([files = *_files, earlierFetched = std::move(earlierFetched),
                                            earlierActive = std::move(earlierActive)]() mutable {
             return files.Read(std::move(earlierFetched), std::move(earlierActive));
         });
     const KeptRemoteConfig kept = co_await reading;
-    Replace(_fetched, kept.fetched);
-    Replace(_active, kept.active);
-    if (earlier) {
-        // They are in the files now.
-        Prefs::Delete(kEarlierFetchedKey);
-        Prefs::Delete(kEarlierActiveKey);
-    }
+    _fetched = kept.fetched;
+    _active = kept.active;
+    // Until then they stay, and the next start tries again.
+    ForgetEarlier(kEarlierFetchedKey, kept.earlierFetchedKept);
+    ForgetEarlier(kEarlierActiveKey, kept.earlierActiveKept);
 }
 
 Task<> LocalRemoteConfig::Fetch(std::chrono::seconds cacheExpiration) {
@@ -102,13 +98,12 @@ Task<> LocalRemoteConfig::Fetch(std::chrono::seconds cacheExpiration) {
                 _lastFetch = {LastFetchStatus::Failure, FetchFailureReason::Refused};
                 co_return;
             }
-            const Task<std::shared_ptr<const RemoteAnswer>> keeping =
-                Background::Run<std::shared_ptr<const RemoteAnswer>>(
-                    [files = *_files, source = _source, time = Clock::UtcNow().time_since_epoch().count(),
-                     body,
-                     types = _types]() mutable { return files.Keep(std::move(source), time, *body, types); });
-            std::shared_ptr<const RemoteAnswer> answer = co_await keeping;
-            Replace(_fetched, std::move(answer));
+            const Task<FetchedAnswer> keeping = Background::Run<FetchedAnswer>(
+                [files = *_files, source = _source, time = Clock::UtcNow().time_since_epoch().count(), body,
+                 types = _types]() mutable { return files.Keep(std::move(source), time, *body, types); });
+            const FetchedAnswer fetched = co_await keeping;
+            _fetched = fetched.answer;
+            ForgetEarlier(kEarlierFetchedKey, fetched.kept);
         } catch (const NetworkError&) {
             _lastFetch = {LastFetchStatus::Failure, FetchFailureReason::Network};
             throw;
@@ -126,7 +121,7 @@ void LocalRemoteConfig::DropUnreadableAnswer() {
         _fetched->values->CheckTypes(_types);
     } catch (const std::exception& error) {
         Log::Warning("The kept remote answer is refused: {}", Log::Escape(error.what()));
-        Replace(_fetched, {});
+        _fetched = nullptr;
     }
 }
 
@@ -144,7 +139,7 @@ Task<std::shared_ptr<const std::string>> LocalRemoteConfig::AskBackEnd() {
     const bool inTime = co_await race;
     if (!inTime) throw NetworkError("Request timeout");
     if (!outcome.Result()) co_return nullptr;
-    if (_url.empty()) co_return std::make_shared<const std::string>(_localValues);
+    if (_url.empty()) co_return Background::MakeShared<const std::string>(_localValues);
 
     HttpRequest request;
     request.url = _url;
@@ -153,15 +148,22 @@ Task<std::shared_ptr<const std::string>> LocalRemoteConfig::AskBackEnd() {
     HttpResponse response = co_await answer;
     if (response.connectionFailed) throw NetworkError(response.error);
     if (!response.Succeeded()) throw std::runtime_error(Refusal(response));
-    co_return std::make_shared<const std::string>(std::move(response.body));
+    co_return Background::MakeShared<const std::string>(std::move(response.body));
 }
 
 Task<> LocalRemoteConfig::Activate() {
     const Task<> kept = Kept();
     co_await kept;
     if (!_fetched || !_fetched->values || _active == _fetched->values) co_return;
-    Replace(_active, _fetched->values);
-    Background::Run<void>([files = *_files, values = _active] { files.KeepActive(*values); }).Forget();
+    _active = _fetched->values;
+    KeepActive(_active).Forget();
+}
+
+Task<> LocalRemoteConfig::KeepActive(std::shared_ptr<const RemoteValues> values) {
+    const Task<bool> keeping = Background::Run<bool>(
+        [files = *_files, values = std::move(values)] { return files.KeepActive(*values); });
+    const bool kept = co_await keeping;
+    ForgetEarlier(kEarlierActiveKey, kept);
 }
 
 RemoteValue LocalRemoteConfig::GetValue(const std::string& key) const {

@@ -36,6 +36,8 @@ private:
     /// Refuses a kept answer that does not read as the defaults say, as its fetch would have.
     void DropUnreadableAnswer();
     bool HasFreshAnswer(std::chrono::seconds cacheExpiration) const;
+    /// In a job, which ends in a frame after the values are activated.
+    Task<> KeepActive(std::shared_ptr<const RemoteValues> values);
     /// The JSON text of the values, shared so that a frame does not copy megabytes; null when the back end
     /// refuses.
     Task<std::shared_ptr<const std::string>> AskBackEnd();

@@ -20,11 +20,12 @@ DataManagerImpl::DataManagerImpl(std::string fileName, const std::string& subFol
     : _fileName(std::move(fileName)),
       _path(Host::DataFolder() / subFolder / (_fileName + kExtension)),
       _datas(std::make_unique<Json>(Json::object())) {
+    Files::RemoveDraft(_path);
     // A link to nothing, or a loop, is there too: it is set aside, where `exists` would pass over the one and
     // throw at the other.
     if (std::error_code unknown; std::filesystem::exists(std::filesystem::symlink_status(_path, unknown))) {
         Load();
-    } else if (std::filesystem::create_directories(_path.parent_path())) {
+    } else if (Files::MakeFolder(_path.parent_path())) {
         Log::Info("Directory created at {}", _path.parent_path().string());
     }
 }

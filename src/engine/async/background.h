@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
+#include "engine/async/main_thread.h"
 #include "engine/async/task.h"
 
 /// Work too long for a frame, such as reading a document of megabytes, done on a thread beside the frames.
@@ -23,11 +25,23 @@ Task<T> Run(std::function<T()> job) {
     return completion.GetTask();
 }
 
-/// Lets go of `held` on the background thread, so that a frame does not spend its time freeing what may be
-/// a wide document. Should a copy be left elsewhere, the last to go frees it.
-template <class T>
-void Release(std::shared_ptr<T> held) {
-    if (held) detail::Queue([held = std::move(held)] {});
+/// Frees on the background thread what the main thread lets go of, so that no frame spends its time freeing
+/// a wide document, wherever its last owner is: a member, a task's result or a job that has run.
+struct FreeOffTheFrame {
+    template <class T>
+    void operator()(T* value) const {
+        if (MainThread::IsCurrent()) {
+            detail::Queue([value] { delete value; });
+        } else {
+            delete value;
+        }
+    }
+};
+
+/// As `std::make_shared`, for a value that `FreeOffTheFrame` frees.
+template <class T, class... Arguments>
+std::shared_ptr<T> MakeShared(Arguments&&... arguments) {
+    return std::shared_ptr<T>(new T(std::forward<Arguments>(arguments)...), FreeOffTheFrame());
 }
 
 /// Blocks until every job given so far has run. Outside a frame only: a run on a virtual clock waits here

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -26,6 +28,18 @@ bool IsThere(const fs::path& name) {
     std::error_code unknown;
     const fs::file_type type = fs::symlink_status(name, unknown).type();
     return type != fs::file_type::not_found && type != fs::file_type::none;
+}
+
+std::mutex observerMutex;
+std::function<void(const fs::path&)> folderObserver;
+
+/// The folder that holds `path`, "." for a bare name.
+fs::path Holder(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+fs::path Draft(const fs::path& file) {
+    return fs::path(file) += ".new";
 }
 
 bool WriteToDisk(const fs::path& file, std::string_view content) {
@@ -83,16 +97,62 @@ std::optional<std::string> Read(const fs::path& file, std::size_t maxBytes) {
 }
 
 void Replace(const fs::path& file, std::string_view content) {
-    std::error_code ignored;  // Writing fails as well then, and says why.
-    fs::create_directories(file.parent_path(), ignored);
+    const fs::path folder = Holder(file);
+    try {
+        MakeFolder(folder);
+    } catch (const std::system_error&) {
+        // Writing fails as well then, and says why.
+    }
 
-    const fs::path draft = fs::path(file) += ".new";
-    if (WriteToDisk(draft, content) && rename(draft.c_str(), file.c_str()) == 0) return;
+    const fs::path draft = Draft(file);
+    if (WriteToDisk(draft, content) && rename(draft.c_str(), file.c_str()) == 0) {
+        SyncFolder(folder);
+        return;
+    }
 
     const int error = errno;
     unlink(draft.c_str());
     errno = error;
     ThrowLastError("write", file);
+}
+
+void RemoveDraft(const fs::path& file) {
+    // What cannot be removed is written over by the next `Replace`, or fails it, which says why.
+    unlink(Draft(file).c_str());
+}
+
+bool MakeFolder(const fs::path& folder) {
+    std::vector<fs::path> missing;
+    for (fs::path at = folder; !IsThere(at); at = Holder(at)) {
+        missing.push_back(at);
+        if (at == Holder(at)) break;
+    }
+    if (std::error_code unknown; missing.empty() && !fs::is_directory(folder, unknown)) {
+        errno = unknown ? unknown.value() : ENOTDIR;
+        ThrowLastError("make the folder", folder);
+    }
+    for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+        if (mkdir(made->c_str(), 0777) != 0 && errno != EEXIST) ThrowLastError("make the folder", *made);
+        SyncFolder(Holder(*made));
+    }
+    return !missing.empty();
+}
+
+void SyncFolder(const fs::path& folder) {
+    const Descriptor opened(folder, O_RDONLY | O_DIRECTORY);
+    if (!opened.IsOpen()) ThrowLastError("sync the folder", folder);
+    if (fsync(opened.Number()) != 0) {
+        // Some file systems have no way to sync a folder, and then there is nothing more to do.
+        if (errno == EINVAL || errno == ENOTSUP || errno == ENOSYS) return;
+        ThrowLastError("sync the folder", folder);
+    }
+    const std::lock_guard lock(observerMutex);
+    if (folderObserver) folderObserver(folder);
+}
+
+void OnFolderSynced(std::function<void(const fs::path&)> observer) {
+    const std::lock_guard lock(observerMutex);
+    folderObserver = std::move(observer);
 }
 
 fs::path SetAside(const fs::path& file, std::span<const std::string_view> companionSuffixes) {

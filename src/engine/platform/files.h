@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -26,8 +27,24 @@ std::optional<std::string> Read(const std::filesystem::path& file,
 const char* NotAFile(const std::filesystem::path& name);
 
 /// Makes the file and its folders, or replaces it. Whatever happens it holds all of the old content or all
-/// of the new.
+/// of the new, and once it returns, a power cut leaves the new.
 void Replace(const std::filesystem::path& file, std::string_view content);
+
+/// Removes the draft that a `Replace` of `file` cut short by a kill leaves beside it, if there is one.
+void RemoveDraft(const std::filesystem::path& file);
+
+/// Makes the folder and those above it that are missing, each synced into the one that holds it, so that a
+/// power cut keeps them. False when it was there.
+bool MakeFolder(const std::filesystem::path& folder);
+
+/// Writes to the disk what the folder lists, so that a file made, renamed or removed in it stays so after a
+/// power cut: syncing a file keeps its content, not its name. Throws when it cannot, unless the file system
+/// has no way to.
+void SyncFolder(const std::filesystem::path& folder);
+
+/// Called with each folder that `SyncFolder` has synced, on the thread that synced it; a test's way to see
+/// what no read can tell, as a folder reads the same before its sync. Null for none.
+void OnFolderSynced(std::function<void(const std::filesystem::path&)> observer);
 
 /// Renames a file that cannot be used to "<name>.damaged", numbered when that is taken, and returns that.
 /// Each of its companions "<name><suffix>" that is there goes along as "<new name><suffix>".

@@ -2,18 +2,21 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 #include <sys/file.h>
 
 #include "engine/base/log.h"
+#include "engine/platform/files.h"
 
 namespace glimmora {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        Log::Error("Cannot make the data folder {}: {}", folder.string(), error.message());
+    try {
+        // Synced, or a power cut could take the folder with all that was saved in it.
+        Files::MakeFolder(folder);
+    } catch (const std::system_error& error) {
+        Log::Error("Cannot make the data folder {}: {}", folder.string(), error.code().message());
         return;
     }
 

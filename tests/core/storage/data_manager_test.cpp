@@ -36,6 +36,14 @@ TEST_F(DataManagerTest, OnlyTheTypedSettersSave) {
     EXPECT_EQ(log.Lines("No save file to delete").size(), 1U);
 }
 
+TEST_F(DataManagerTest, ADraftThatAKillLeftIsRemovedAtTheNextOpening) {
+    DataManagerImpl("store", "sub").SetInt("coins", 3);
+    const std::filesystem::path draft = folder.Path() / "sub/store.data.new";
+    Files::Replace(draft, R"({"coins":)");
+    EXPECT_EQ(DataManagerImpl("store", "sub").GetInt("coins"), 3);
+    EXPECT_FALSE(std::filesystem::exists(draft));
+}
+
 TEST_F(DataManagerTest, ConvertsValuesOrRefuses) {
     Files::Replace(
         folder.Path() / "store.data",

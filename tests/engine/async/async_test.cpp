@@ -183,5 +183,28 @@ TEST_F(Async, BackgroundJobsRunInTurnOffTheMainThreadAndEndInTheNextFrame) {
     EXPECT_EQ(tasks[2].Result(), 20);
 }
 
+TEST_F(Async, WhatTheMainThreadLetsGoOfLastIsFreedOffIt) {
+    struct Freed {
+        explicit Freed(std::vector<bool>& onMainThread) : onMainThread(onMainThread) {}
+        ~Freed() { onMainThread.push_back(MainThread::IsCurrent()); }
+        std::vector<bool>& onMainThread;
+    };
+    // Only the background thread frees, one job after another, and waiting for it orders what it did.
+    std::vector<bool> onMainThread;
+    std::shared_ptr<const Freed> held = Background::MakeShared<const Freed>(onMainThread);
+    held = nullptr;
+    Background::WaitUntilIdle();
+    EXPECT_THAT(onMainThread, ElementsAre(false));
+
+    // The task's result, which the frame that ends it lets go of last.
+    Background::Run<std::shared_ptr<const Freed>>([&] {
+        return Background::MakeShared<const Freed>(onMainThread);
+    }).Forget();
+    Background::WaitUntilIdle();
+    engine.RunFrames();
+    Background::WaitUntilIdle();
+    EXPECT_THAT(onMainThread, ElementsAre(false, false));
+}
+
 }  // namespace
 }  // namespace glimmora

@@ -958,5 +958,20 @@ TEST_F(Storage, FailedReplaceLeavesTheOldFileAndNoDraft) {
     EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 1);
 }
 
+TEST_F(Storage, AReplacedFileAndEachFolderMadeForItAreSyncedIntoTheFolderThatNamesThem) {
+    const fs::path file = data / "cache" / "notes";
+    // Each folder synced, and what the file then read.
+    std::vector<std::pair<fs::path, std::optional<std::string>>> synced;
+    Files::OnFolderSynced([&](const fs::path& at) { synced.emplace_back(at, Files::Read(file)); });
+    Files::Replace(file, "old");
+    Files::Replace(file, "new");
+    Files::OnFolderSynced(nullptr);
+    EXPECT_THAT(synced,
+                testing::ElementsAre(std::pair(folder.Path(), std::nullopt), std::pair(data, std::nullopt),
+                                     std::pair(data / "cache", "old"), std::pair(data / "cache", "new")));
+    EXPECT_FALSE(Files::MakeFolder(data));
+    EXPECT_THROW(Files::MakeFolder(file), std::system_error);
+}
+
 }  // namespace
 }  // namespace glimmora
