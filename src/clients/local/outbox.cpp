@@ -51,7 +51,7 @@ void Outbox::Deliver(const std::string& line) {
         Write(line);
     } catch (const std::exception& error) {
         if (std::exchange(_failureReported, true)) return;
-        Log::Warning("The {} outbox cannot be written: {}", _name, error.what());
+        Log::Warning("The {} outbox cannot be written: {}", _name, Log::EscapeMessage(error.what()));
     }
 }
 
