@@ -11,6 +11,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/outbox.h"
 
 namespace glimmora {
@@ -182,6 +183,52 @@ TEST_F(LocalClientsTest, AnOutboxThatCannotBeWrittenIsReportedOnce) {
     Clients::Analytics().LogEvent("first", {});
     Clients::Analytics().LogEvent("second", {});
     EXPECT_EQ(log.Lines("The analytics outbox cannot be written").size(), 1U);
+}
+
+TEST_F(LocalClientsTest, ARecordAfterACutLineStartsALineOfItsOwn) {
+    const std::filesystem::path file = folder.Path() / "outbox" / "analytics.jsonl";
+    const auto size = [&] { return std::filesystem::file_size(file); };
+    struct Case {
+        const char* name;
+        /// Cuts the last record, after "first".
+        std::function<void()> cut;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {"a power cut before the next start",
+         [&] {
+             Clients::Analytics().LogEvent("second", {});
+             std::filesystem::resize_file(file, size() - 10);
+             Install();
+         },
+         {"first", "third", "fourth"}},
+        {"a full disk during the run",
+         [&] {
+             const FullDisk full(size() + 10);
+             Clients::Analytics().LogEvent("second", {});
+         },
+         {"first", "third", "fourth"}},
+        {"a power cut in the only record",
+         [&] {
+             std::filesystem::resize_file(file, 10);
+             Install();
+         },
+         {"third", "fourth"}},
+    };
+    for (const auto& [name, cut, kept] : cases) {
+        const LogRecorder lines;
+        std::filesystem::remove(file);
+        Install();
+        Clients::Analytics().LogEvent("first", {});
+        cut();
+        Clients::Analytics().LogEvent("third", {});
+        Clients::Analytics().LogEvent("fourth", {});
+
+        std::vector<std::string> names;
+        for (const Json& record : ReadOutbox("analytics")) names.push_back(record.at("name"));
+        EXPECT_EQ(names, kept) << name;
+        EXPECT_EQ(lines.Lines("The analytics outbox ended in a cut record, whose ").size(), 1U) << name;
+    }
 }
 
 TEST_F(LocalClientsTest, OldPreferencesBeyondTheirBoundAreNotRead) {
