@@ -1,3 +1,4 @@
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -181,6 +182,33 @@ TEST_F(Async, BackgroundJobsRunInTurnOffTheMainThreadAndEndInTheNextFrame) {
     EXPECT_EQ(tasks[0].Result(), 0);
     EXPECT_THAT([&] { return tasks[1].Result(); }, testing::ThrowsMessage<std::runtime_error>("broken"));
     EXPECT_EQ(tasks[2].Result(), 20);
+}
+
+/// Not a case of the fixture, since its engine ends with it.
+TEST(BackgroundTakes, ComeOnceOnTheMainThreadInTheFrameAfterTheJobOrAtTheEnginesEnd) {
+    const TempFolder folder;
+    std::optional<TestEngine> engine(std::in_place, folder.Path());
+    std::vector<int> taken;
+    const auto give = [&](int value) {
+        Background::RunThenTake<int>(
+            [value] {
+                if (value < 0) throw std::runtime_error("broken");
+                return value;
+            },
+            [&taken](int result) { taken.push_back(MainThread::IsCurrent() ? result : -result); });
+    };
+    give(1);
+    Background::WaitUntilIdle();
+    EXPECT_THAT(taken, testing::IsEmpty());
+    engine->RunFrames();
+    EXPECT_THAT(taken, ElementsAre(1));
+
+    give(2);
+    give(-3);
+    give(4);
+    engine.reset();
+    EXPECT_THAT(taken, ElementsAre(1, 2, 4));
+    EXPECT_EQ(Log::ExceptionCount(), 1);
 }
 
 }  // namespace
