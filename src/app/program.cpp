@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 
 namespace glimmora {
@@ -18,7 +19,8 @@ int RunProgram(std::string_view name, const std::function<void()>& body) {
         body();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", name, Strings::ReplaceAll(Strings::Trim(error.what()), "\n", " "));
+        fmt::print(stderr, "{}: {}\n", name,
+                   Log::EscapeMessage(Strings::ReplaceAll(Strings::Trim(error.what()), "\n", " ")));
         return EXIT_FAILURE;
     }
 }

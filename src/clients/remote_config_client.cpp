@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
+
 namespace glimmora {
 namespace {
 
@@ -18,7 +20,7 @@ Number Narrow(const RemoteValue& value) {
     using Limits = std::numeric_limits<Number>;
     const double number = value.AsDouble();
     if (number < Limits::lowest() || number > Limits::max()) {
-        throw std::out_of_range(fmt::format("\"{}\" is out of range", value.text));
+        throw std::out_of_range(fmt::format("\"{}\" is out of range", Log::Escape(value.text)));
     }
     return static_cast<Number>(number);
 }
@@ -32,13 +34,13 @@ bool RemoteValue::AsBool() const {
     };
     if (std::ranges::any_of(std::array{"true", "1", "yes", "on"}, spells)) return true;
     if (std::ranges::any_of(std::array{"false", "0", "no", "off", ""}, spells)) return false;
-    throw std::invalid_argument(fmt::format("\"{}\" is not a boolean", text));
+    throw std::invalid_argument(fmt::format("\"{}\" is not a boolean", Log::Escape(text)));
 }
 
 double RemoteValue::AsDouble() const {
     RefuseNull(*this, "a number");
     if (const auto number = Strings::ParseReal(text)) return *number;
-    throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
+    throw std::invalid_argument(fmt::format("\"{}\" is not a number", Log::Escape(text)));
 }
 
 float RemoteValue::AsFloat() const {

@@ -37,6 +37,7 @@ Engine::~Engine() {
     detail::TaskFrame::DropAll();
     Delays::DropAll();
     Http::AbortAll();
+    Background::TakeAll();
     Background::WaitUntilIdle();
     MainThread::DropPosted();
     Prefs::Close();

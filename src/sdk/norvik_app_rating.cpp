@@ -25,7 +25,7 @@ Task<> NorvikAppRating::Request(std::function<void()> onComplete) {
         if (result.error != ReviewError::NoError) co_return;
         _playReviewInfo = result.info;
     } catch (const std::exception& error) {
-        Log::Warning("Error getting review info: {}", error.what());
+        Log::Warning("Error getting review info: {}", Log::EscapeMessage(error.what()));
         _playReviewInfo.reset();
     }
     if (onComplete) onComplete();

@@ -35,7 +35,7 @@ bool LoadIfUnset(std::optional<Asset>& asset, std::string_view name) {
     try {
         if (Resources::Exists(path)) asset = Asset::FromJson(Resources::ReadJson(path));
     } catch (const std::exception& error) {
-        SdkLog::Error("{} cannot be used: {}", path, error.what());
+        SdkLog::Error("{} cannot be used: {}", path, Log::EscapeMessage(error.what()));
     }
     if (!asset)
         SdkLog::Error("{0} is null, please create a {0} asset in the Resources/NorvikSDK folder", name);
@@ -99,7 +99,7 @@ void NorvikSdk::OpenDataStore() {
         _dataManager = std::make_unique<DataManagerImpl>(kDataStoreName);
     } catch (const std::exception& error) {
         // The game waits for the SDK, so a read-only disk must not keep it from starting.
-        SdkLog::Error("The SDK's data store cannot be opened: {}", error.what());
+        SdkLog::Error("The SDK's data store cannot be opened: {}", Log::EscapeMessage(error.what()));
     }
 }
 
@@ -172,7 +172,8 @@ AirplaneModeSettings NorvikSdk::GetSettingsFromRemoteConfig() {
         settings =
             AirplaneModeSettings::FromJson(remoteConfigData ? remoteConfigData->GetStringParameter(key) : "");
     } catch (const std::exception& error) {
-        Log::Warning("Failed to parse Airplane Mode config from Remote Config: {}", error.what());
+        Log::Warning("Failed to parse Airplane Mode config from Remote Config: {}",
+                     Log::EscapeMessage(error.what()));
         return kFallbackConnectivity;
     }
     // Below a second the watch would probe at every frame, or confirm an outage at once.

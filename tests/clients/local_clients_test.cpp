@@ -11,6 +11,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/outbox.h"
 
 namespace glimmora {
@@ -72,6 +73,54 @@ TEST_F(LocalClientsTest, UserPropertiesOutlastTheRunButNotAClearedStore) {
     EXPECT_EQ(events[1]["user_properties"].dump(), R"({"Level":"4","Coins":"10","Mode":"daily"})");
     EXPECT_EQ(events[2]["user_properties"].dump(), R"({"Coins":"11"})");
     EXPECT_EQ(Prefs::GetString("local.user_properties"), R"({"Coins":"11"})");
+}
+
+TEST_F(LocalClientsTest, AStoreClearedWhileThePropertiesAreReadGetsNoneOfThemBack) {
+    const auto event = [](const char* name) { return [name] { Clients::Analytics().LogEvent(name, {}); }; };
+    const auto set = [](const char* name, const char* value) {
+        return [name, value] { Clients::Analytics().SetUserProperty(name, value); };
+    };
+    const auto clear = [] { Prefs::DeleteAll(); };
+    struct Case {
+        const char* name;
+        /// While the stored {"Level":"3"} are read.
+        std::vector<std::function<void()>> calls;
+        /// Of each event, and of one after the read.
+        std::vector<const char*> carried;
+        std::optional<std::string> stored;
+    };
+    const Case cases[] = {
+        {"between calls",
+         {event("a"), set("Coins", "10"), clear, event("b"), set("Mode", "daily"), event("c")},
+         {R"({"Level":"3"})", "{}", R"({"Mode":"daily"})", R"({"Mode":"daily"})"},
+         R"({"Mode":"daily"})"},
+        {"after every call",
+         {event("a"), set("Coins", "10"), clear},
+         {R"({"Level":"3"})", "{}"},
+         std::nullopt},
+        {"twice",
+         {event("a"), clear, set("Mode", "daily"), clear, event("b")},
+         {R"({"Level":"3"})", "{}", "{}"},
+         std::nullopt},
+    };
+    for (const auto& [name, calls, carried, stored] : cases) {
+        Prefs::DeleteAll();
+        std::filesystem::remove_all(folder.Path() / "outbox");
+        Install();
+        Clients::Analytics().SetUserProperty("Level", "3");
+        Install();
+        for (const auto& call : calls) call();
+        engine.RunFrames();
+        Clients::Analytics().LogEvent("after", {});
+
+        std::vector<std::string> properties;
+        for (const Json& record : ReadOutbox("analytics"))
+            properties.push_back(record["user_properties"].dump());
+        EXPECT_THAT(properties, testing::ElementsAreArray(carried)) << name;
+        EXPECT_EQ(Prefs::Get("local.user_properties"),
+                  stored ? std::optional<Prefs::Value>(*stored) : std::nullopt)
+            << name;
+    }
 }
 
 TEST_F(LocalClientsTest, UnreadableUserPropertiesAreReportedOnce) {
@@ -184,6 +233,52 @@ TEST_F(LocalClientsTest, AnOutboxThatCannotBeWrittenIsReportedOnce) {
     EXPECT_EQ(log.Lines("The analytics outbox cannot be written").size(), 1U);
 }
 
+TEST_F(LocalClientsTest, ARecordAfterACutLineStartsALineOfItsOwn) {
+    const std::filesystem::path file = folder.Path() / "outbox" / "analytics.jsonl";
+    const auto size = [&] { return std::filesystem::file_size(file); };
+    struct Case {
+        const char* name;
+        /// Cuts the last record, after "first".
+        std::function<void()> cut;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {"a power cut before the next start",
+         [&] {
+             Clients::Analytics().LogEvent("second", {});
+             std::filesystem::resize_file(file, size() - 10);
+             Install();
+         },
+         {"first", "third", "fourth"}},
+        {"a full disk during the run",
+         [&] {
+             const FullDisk full(size() + 10);
+             Clients::Analytics().LogEvent("second", {});
+         },
+         {"first", "third", "fourth"}},
+        {"a power cut in the only record",
+         [&] {
+             std::filesystem::resize_file(file, 10);
+             Install();
+         },
+         {"third", "fourth"}},
+    };
+    for (const auto& [name, cut, kept] : cases) {
+        const LogRecorder lines;
+        std::filesystem::remove(file);
+        Install();
+        Clients::Analytics().LogEvent("first", {});
+        cut();
+        Clients::Analytics().LogEvent("third", {});
+        Clients::Analytics().LogEvent("fourth", {});
+
+        std::vector<std::string> names;
+        for (const Json& record : ReadOutbox("analytics")) names.push_back(record.at("name"));
+        EXPECT_EQ(names, kept) << name;
+        EXPECT_EQ(lines.Lines("The analytics outbox ended in a cut record, whose ").size(), 1U) << name;
+    }
+}
+
 TEST_F(LocalClientsTest, OldPreferencesBeyondTheirBoundAreNotRead) {
     Install();
     const std::string line = "Int session:4\n";
@@ -253,6 +348,32 @@ TEST_F(LocalClientsTest, FreeRunningJobsKeepTheirOrder) {
     for (const char mark : {'a', 'b', 'c'}) ClientThread::RunAfter(0, [&order, mark] { order += mark; });
     engine.RunFrames(2);
     EXPECT_EQ(order, "abc");
+}
+
+/// Not a case of the fixture, since its engine ends with it.
+TEST(LocalClientsEnd, CallsHeldWhileThePropertiesAreReadTakeEffectWhenTheEngineEndsFirst) {
+    const TempFolder folder;
+    {
+        const TestEngine engine(folder.Path());
+        InstallLocalClients(Json::object());
+        Clients::Analytics().SetUserProperty("Level", "3");
+    }
+    {
+        const TestEngine engine(folder.Path());
+        InstallLocalClients(Json::object());
+        Clients::Analytics().LogEvent("first", {});
+        Clients::Analytics().SetUserProperty("Coins", "10");
+        Clients::Analytics().LogEvent("second", {});
+        // And it ends before the frame that would take what was read.
+    }
+    const TestEngine engine(folder.Path());
+    EXPECT_EQ(Prefs::GetString("local.user_properties"), R"({"Level":"3","Coins":"10"})");
+    const Json events = ReadOutbox("analytics");
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[0]["name"], "first");
+    EXPECT_EQ(events[0]["user_properties"].dump(), R"({"Level":"3"})");
+    EXPECT_EQ(events[1]["user_properties"].dump(), R"({"Level":"3","Coins":"10"})");
+    EXPECT_EQ(Log::ExceptionCount(), 0);
 }
 
 }  // namespace

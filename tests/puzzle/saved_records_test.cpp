@@ -129,6 +129,32 @@ TEST_F(SavedRecords, ANumberInARecordsPlaceIsKeptAsItsText) {
     EXPECT_THAT(log.Lines("Expected an object but found"), testing::SizeIs(3));
 }
 
+TEST_F(SavedRecords, WhatAnUnreadableRecordHoldsIsQuotedEscapedAndInPart) {
+    const std::string wide(100'000, '7');
+    const std::pair<std::string, std::string> cases[] = {
+        {"levelprogression", R"({"foundWords":{"\u202e1":[0]}})"},
+        {"levelprogression", R"({"foundWords":{"1\u2028\"2":[0]}})"},
+        {"playerdata", R"({"coins":")" + wide + R"("})"},
+    };
+    const std::string quoted[] = {
+        R"(Expected a whole number as a key but found "\xE2\x80\xAE1")",
+        R"(Expected a whole number as a key but found "1\xE2\x80\xA8\x222")",
+        "Expected a whole number but found \"" + std::string(Log::kQuotedBytes, '7') + "… (100000 bytes)\"",
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [key, text] = cases[i];
+        const LogRecorder lines;
+        Prefs::SetString(key, text);
+        key == "playerdata" ? LoadPlayerData() : LoadLevelProgression();
+        EXPECT_TRUE(lines.Has(quoted[i])) << quoted[i];
+        for (const std::string& line : lines.Lines()) {
+            for (const char* mark : {"\u202E", "\u2028"})
+                EXPECT_EQ(line.find(mark), std::string::npos) << line;
+            EXPECT_LT(line.size(), Log::kMessageBytes) << line.substr(0, 100);
+        }
+    }
+}
+
 TEST_F(SavedRecords, AnEndlessThemeListIsCutAndTheWholeKeptAside) {
     std::string themes;
     for (int i = 0; i < 100'000; ++i) themes += fmt::format(R"("theme{}",)", i);

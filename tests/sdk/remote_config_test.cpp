@@ -318,7 +318,7 @@ TEST_F(RemoteConfigTest, OutsideTextIsEscapedInTheLog) {
     struct Case {
         std::string url;
         LoopbackServer::Reply reply;
-        const char* escaped;
+        std::string escaped;
     };
     const Case cases[] = {
         {steering.Address("/config"),
@@ -326,15 +326,32 @@ TEST_F(RemoteConfigTest, OutsideTextIsEscapedInTheLog) {
          R"(A redirect to a malformed address is refused: http://192.0.2.1/\x1B[2J\x07 (HTTP 302))"},
         {{}, {.body = "{\"capping\": \"\\u001b]0;owned\\u0007\"}"}, R"("\x1B]0;owned\x07" is not a number)"},
         {{}, {.body = "{\"capping\": \"a\\nwarning: forged\"}"}, R"("a\x0Awarning: forged" is not a number)"},
+        // A quote that would close its own, and marks that turn or hide text.
+        {{},
+         {.body = R"({"capping": "5\" is a number; \"\u200f\u061c\u200e\ufeff\u200b"})"},
+         R"("5\x22 is a number; \x22\xE2\x80\x8F\xD8\x9C\xE2\x80\x8E\xEF\xBB\xBF\xE2\x80\x8B" is not a number)"},
+        // Numbers too large for a double, which the library quotes whole, and a wide text.
+        {{},
+         {.body = R"({"capping": 1)" + std::string(4'000'000, '0') + "}"},
+         "number overflow parsing a number"},
+        {{},
+         {.body = R"({"capping": 1e400})"},
+         "Fetch failed: [json.exception.out_of_range.406] number overflow parsing a number"},
+        {{},
+         {.body = R"({"capping": ")" + std::string(1'000'000, '7') + "x\"}"},
+         '"' + std::string(Log::kQuotedBytes, '7') + "… (1000001 bytes)\" is not a number"},
     };
     for (const auto& [url, reply, escaped] : cases) {
         const LogRecorder lines;
         server.Answer(reply);
         EXPECT_FALSE(Start(url)) << escaped;
         EXPECT_EQ(lines.Lines(escaped).size(), 1U) << escaped;
-        for (const std::string& line : lines.Lines())
+        for (const std::string& line : lines.Lines()) {
             EXPECT_FALSE(std::ranges::any_of(line, [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
                 << line;
+            // A piece of the answer at most, never the whole.
+            EXPECT_LT(line.size(), 2 * Log::kMessageBytes) << line.substr(0, 100);
+        }
     }
 
     // A stored value, quoted where it cannot be read.

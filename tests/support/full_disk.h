@@ -6,13 +6,14 @@
 
 namespace glimmora {
 
-/// While it lives no file can be written to, as on a full disk.
+/// While it lives no file can be written to, as on a full disk; or none past `room` bytes, so that a write
+/// there is cut.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit none{0, _before.rlim_max};
+        const rlimit none{room, _before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &none);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }

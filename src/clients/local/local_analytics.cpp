@@ -41,34 +41,66 @@ Task<std::string> LocalAnalytics::GetAppInstanceId() {
     return CompletedTask(_fixedInstanceId ? *_fixedInstanceId : LocalId("analytics_id"));
 }
 
-void LocalAnalytics::WithProperties(std::function<void(PropertiesText&)> call) {
-    if (_properties) {
+PropertiesText* LocalAnalytics::Current() {
+    const bool stored = Prefs::Has(kPropertiesKey);
+    if (!_reading) {
         // Once the store is cleared, they start again.
-        if (!Prefs::Has(kPropertiesKey)) _properties.emplace();
-        return call(*_properties);
+        if (!stored) _properties.emplace();
+        if (_properties) return &*_properties;
+        _reading = true;
+        Background::RunThenTake<PropertiesText>(
+            [text = Prefs::GetString(kPropertiesKey)] { return ReadOrNone(text); },
+            [self = Ref(this)](PropertiesText read) {
+                if (self) self->Take(std::move(read));
+            });
+        return nullptr;
     }
-    if (!_reading && !Prefs::Has(kPropertiesKey)) {
-        _properties.emplace();
-        return call(*_properties);
-    }
-    _waiting.push_back(std::move(call));
-    if (!_reading) _reading = ReadProperties();
+    // The read began with them stored, and they are stored meanwhile only since a clear.
+    if (!stored) _afresh.emplace();
+    return _afresh ? &*_afresh : nullptr;
 }
 
-Task<> LocalAnalytics::ReadProperties() {
-    const Task<std::shared_ptr<PropertiesText>> reading =
-        Background::Run<std::shared_ptr<PropertiesText>>([stored = Prefs::GetString(kPropertiesKey)] {
-            return std::make_shared<PropertiesText>(ReadOrNone(stored));
-        });
-    const std::shared_ptr<PropertiesText> read = co_await reading;
-    _properties = std::move(*read);
-    for (const auto& call : std::exchange(_waiting, {})) call(*_properties);
+void LocalAnalytics::Change(Call change) {
+    if (PropertiesText* properties = Current()) {
+        if (change(*properties)) Prefs::SetString(kPropertiesKey, properties->Text());
+    } else {
+        _waiting.push_back(std::move(change));
+    }
+}
+
+void LocalAnalytics::Write(std::function<void(const PropertiesText&)> write) {
+    PropertiesText* properties = Current();
+    if (properties && _waiting.empty()) return write(*properties);
+    // After those that wait, with the properties as they now stand.
+    _waiting.push_back([write = std::move(write),
+                        now = properties ? std::optional(*properties) : std::nullopt](PropertiesText& read) {
+        write(now ? *now : read);
+        return false;
+    });
+}
+
+void LocalAnalytics::Take(PropertiesText read) {
+    _reading = false;
+    bool changed = false;
+    for (const Call& call : std::exchange(_waiting, {})) changed = call(read) || changed;
+    if (Prefs::Has(kPropertiesKey) && !_afresh) {
+        _properties = std::move(read);
+        if (changed) Prefs::SetString(kPropertiesKey, _properties->Text());
+        return;
+    }
+    // Cleared meanwhile: what was read goes, and may be wide, so that the background frees it as this lets
+    // go.
+    Background::MakeShared<PropertiesText>(std::move(read));
+    if (Prefs::Has(kPropertiesKey)) {
+        _properties = std::move(_afresh);
+    } else {
+        _properties.emplace();
+    }
+    _afresh.reset();
 }
 
 void LocalAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
-    WithProperties([name, value](PropertiesText& properties) {
-        if (properties.Set(name, value)) Prefs::SetString(kPropertiesKey, properties.Text());
-    });
+    Change([name, value](PropertiesText& properties) { return properties.Set(name, value); });
 }
 
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
@@ -78,8 +110,8 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Analyti
     for (const AnalyticsParameter& parameter : parameters) {
         std::visit([&](const auto& value) { members.Set(parameter.name, value); }, parameter.value);
     }
-    WithProperties([this, name, details = Json{{"parameters", std::move(values)}, {"user_id", _userId}}](
-                       const PropertiesText& properties) {
+    Write([this, name, details = Json{{"parameters", std::move(values)}, {"user_id", _userId}}](
+              const PropertiesText& properties) {
         _outbox.Append(name, details, "user_properties", properties.Text());
     });
 }

@@ -16,7 +16,9 @@ namespace glimmora {
 /// properties outlast the run. The configured failure strikes the dependency check.
 ///
 /// Stored properties may be megabytes wide, so a background job reads them, at the first call that needs
-/// them; the calls that come meanwhile take effect, in order, in the frame that takes what it read.
+/// them; the calls that come meanwhile take effect, in order, in the frame that takes what it read, or at the
+/// engine's end should that come first. Should the store be cleared meanwhile, the calls after that start
+/// from no properties, and those before it leave nothing stored.
 class LocalAnalytics : public IAnalyticsClient, public Tracked {
 public:
     LocalAnalytics(const JsonRecord& section, Outbox outbox);
@@ -31,9 +33,15 @@ public:
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
 
 private:
-    /// Runs `call` at once when the properties are at hand, and otherwise once they are read.
-    void WithProperties(std::function<void(PropertiesText&)> call);
-    Task<> ReadProperties();
+    /// Something done with the properties; true when it changed them.
+    using Call = std::function<bool(PropertiesText&)>;
+
+    /// The properties as the calls so far leave them, when none of the calls that wait needs the stored
+    /// ones; null while the calls must wait for them.
+    PropertiesText* Current();
+    void Change(Call change);
+    void Write(std::function<void(const PropertiesText&)> write);
+    void Take(PropertiesText read);
 
     Responder _responder;
     std::optional<std::string> _fixedInstanceId;
@@ -42,8 +50,11 @@ private:
     std::string _userId;
     /// None until read.
     std::optional<PropertiesText> _properties;
-    std::optional<Task<>> _reading;
-    std::vector<std::function<void(PropertiesText&)>> _waiting;
+    bool _reading = false;
+    std::vector<Call> _waiting;
+    /// While they are read, and since the store was last found cleared: the properties since then, which
+    /// need nothing of the read. They are stored as they change, so that a later clear shows too.
+    std::optional<PropertiesText> _afresh;
 };
 
 }  // namespace glimmora

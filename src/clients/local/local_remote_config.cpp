@@ -120,7 +120,7 @@ void LocalRemoteConfig::DropUnreadableAnswer() {
     try {
         _fetched->values->CheckTypes(_types);
     } catch (const std::exception& error) {
-        Log::Warning("The kept remote answer is refused: {}", Log::Escape(error.what()));
+        Log::Warning("The kept remote answer is refused: {}", Log::EscapeMessage(error.what()));
         _fetched = nullptr;
     }
 }

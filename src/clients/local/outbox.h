@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,9 @@
 namespace glimmora {
 
 /// Where a local client puts what a real one would send: "outbox/<name>.jsonl" in the game's folder, one JSON
-/// object a line. A full file becomes "<name>.old.jsonl", in place of the one before. Main thread only.
+/// object a line. A full file becomes "<name>.old.jsonl", in place of the one before. Appends are not synced,
+/// so a power cut or a full disk may cut the last line: the next record then starts a line of its own, and
+/// the cut piece is dropped, with a line in the log. Main thread only.
 class Outbox {
 public:
     Outbox(std::string name, std::uintmax_t maxBytes) : _name(std::move(name)), _maxBytes(maxBytes) {}
@@ -25,10 +28,15 @@ public:
 
 private:
     void Deliver(const std::string& line);
-    void Write(const std::string& line) const;
+    void Write(const std::string& line);
+    /// Drops a cut last line of `file`.
+    void DropCutLine(const std::filesystem::path& file) const;
 
     std::string _name;
     std::uintmax_t _maxBytes;
+    /// Whether the file ends with a whole line, as far as this run knows: it did not write it before, or a
+    /// write failed, and may have left a piece.
+    bool _endsWhole = false;
     bool _failureReported = false;
     bool _refusalReported = false;
 };

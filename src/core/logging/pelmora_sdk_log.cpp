@@ -26,7 +26,7 @@ LoggerSettings LoadSettings() {
             return LoggerSettings::FromJson(Resources::ReadJson(kSettingsResourcePath));
         }
     } catch (const std::exception& error) {
-        Log::Warning("{} cannot be used: {}", kSettingsResourcePath, error.what());
+        Log::Warning("{} cannot be used: {}", kSettingsResourcePath, Log::EscapeMessage(error.what()));
     }
     return {};
 }

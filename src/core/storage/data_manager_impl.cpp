@@ -42,7 +42,7 @@ void DataManagerImpl::Load() {
         Log::Info("File loaded at {}", _path.string());
     } catch (const std::exception& error) {
         Log::Error("{} cannot be read, and was set aside as {}: {}", _path.string(),
-                   Files::SetAside(_path).filename().string(), error.what());
+                   Files::SetAside(_path).filename().string(), Log::EscapeMessage(error.what()));
     }
 }
 

@@ -4,9 +4,11 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
+#include "engine/async/main_thread.h"
 #include "engine/base/log.h"
 
 namespace glimmora::Background {
@@ -47,6 +49,16 @@ struct State {
 
 State* state = nullptr;
 
+/// What waits for a job of `RunThenTake`, oldest first. Main thread only.
+std::vector<std::shared_ptr<std::function<void()>>> expected;
+
+/// By value, since it may be the list's own, which the erase moves.
+void Take(std::shared_ptr<std::function<void()>> take) {
+    // Once: at the frame after the job, or at the engine's end.
+    if (std::erase(expected, take) == 0) return;
+    Log::Guard(*take);
+}
+
 State& Current() {
     // Never destroyed: the thread waits for work until the process ends, which the engine's end has let run
     // out.
@@ -61,6 +73,22 @@ void detail::Queue(std::function<void()> job) {
     const std::lock_guard lock(current.mutex);
     current.jobs.push_back(std::move(job));
     current.changed.notify_all();
+}
+
+std::shared_ptr<std::function<void()>> detail::Expect(std::function<void()> take) {
+    return expected.emplace_back(std::make_shared<std::function<void()>>(std::move(take)));
+}
+
+void detail::HandOver(std::shared_ptr<std::function<void()>> take) {
+    MainThread::Post([take = std::move(take)] { Take(take); });
+}
+
+void TakeAll() {
+    // A take may give more jobs.
+    while (!expected.empty()) {
+        WaitUntilIdle();
+        Take(expected.front());
+    }
 }
 
 void WaitUntilIdle() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 
 // An enumeration that counts from zero gets names for logs and data files by declaring, beside itself:
@@ -42,7 +43,7 @@ std::optional<Enum> FindEnum(std::string_view name) {
 template <NamedEnum Enum>
 Enum ParseEnum(std::string_view name) {
     if (const auto found = FindEnum<Enum>(name)) return *found;
-    std::string message = '"' + std::string(name) + "\" is not one of:";
+    std::string message = '"' + Log::Escape(name) + "\" is not one of:";
     for (const char* choice : EnumNames(Enum{})) message.append(" ").append(choice);
     throw std::invalid_argument(message);
 }

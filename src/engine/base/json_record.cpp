@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/log.h"
 #include "engine/base/parse_json.h"
 
 namespace glimmora {
@@ -77,7 +78,7 @@ const JsonRecord& JsonRecord::Needing(std::string_view key) const {
 }
 
 void JsonRecord::Refuse(std::string_view key, std::string_view problem) const {
-    throw std::invalid_argument(fmt::format("\"{}\" {}", PathOf(key), problem));
+    throw std::invalid_argument(fmt::format("\"{}\" {}", Log::Escape(PathOf(key)), problem));
 }
 
 void JsonRecord::RefuseUnread() const {

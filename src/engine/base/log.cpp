@@ -82,35 +82,55 @@ std::size_t CharacterLength(std::string_view text) {
     return length;
 }
 
-/// C1 controls, the line and paragraph separators, and the marks that turn the direction of text.
+/// C1 controls, the line and paragraph separators, and the marks that turn the direction of text or hide in
+/// it: those of left to right, right to left and Arabic letters, the zero width space and the byte order
+/// mark.
 bool IsHidden(std::string_view character) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(character[at]); };
     if (character.size() == 2)
-        return character[0] == '\xC2' && static_cast<unsigned char>(character[1]) < 0xA0;
-    if (character.size() != 3 || character[0] != '\xE2') return false;
-    const auto second = static_cast<unsigned char>(character[1]);
-    const auto third = static_cast<unsigned char>(character[2]);
-    return (second == 0x80 && third >= 0xA8 && third <= 0xAE) ||
-           (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+        return (byte(0) == 0xC2 && byte(1) < 0xA0) || (byte(0) == 0xD8 && byte(1) == 0x9C);
+    if (character.size() != 3) return false;
+    if (byte(0) == 0xEF) return byte(1) == 0xBB && byte(2) == 0xBF;
+    if (byte(0) != 0xE2) return false;
+    return (byte(1) == 0x80 && (byte(2) == 0x8B || byte(2) == 0x8E || byte(2) == 0x8F)) ||
+           (byte(1) == 0x80 && byte(2) >= 0xA8 && byte(2) <= 0xAE) ||
+           (byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9);
+}
+
+/// `text` with what could rewrite a line written as its bytes, and without what lies past `limit` bytes of
+/// what is written. A message keeps its backslashes and quotes, which are its own or an escaped piece's.
+std::string EscapeUpTo(std::string_view text, std::size_t limit, bool message) {
+    std::string escaped;
+    escaped.reserve(std::min(text.size(), limit));
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = CharacterLength(text.substr(at));
+        const std::string_view character = text.substr(at, std::max<std::size_t>(length, 1));
+        const auto first = static_cast<unsigned char>(character[0]);
+        const bool raw = length != 0 && first >= 0x20 && first != 0x7F &&
+                         (message || (first != '\\' && first != '"')) && !IsHidden(character);
+        if (escaped.size() + (raw ? character.size() : 4 * character.size()) > limit) {
+            fmt::format_to(std::back_inserter(escaped), "… ({} bytes)", text.size());
+            break;
+        }
+        if (raw) {
+            escaped += character;
+        } else {
+            for (const char byte : character)
+                fmt::format_to(std::back_inserter(escaped), "\\x{:02X}", static_cast<unsigned char>(byte));
+        }
+        at += character.size();
+    }
+    return escaped;
 }
 
 }  // namespace
 
 std::string Escape(std::string_view outside) {
-    std::string escaped;
-    escaped.reserve(outside.size());
-    while (!outside.empty()) {
-        const std::size_t length = CharacterLength(outside);
-        const std::string_view character = outside.substr(0, std::max<std::size_t>(length, 1));
-        const auto first = static_cast<unsigned char>(character[0]);
-        if (length == 0 || first < 0x20 || first == 0x7F || first == '\\' || IsHidden(character)) {
-            for (const char byte : character)
-                fmt::format_to(std::back_inserter(escaped), "\\x{:02X}", static_cast<unsigned char>(byte));
-        } else {
-            escaped += character;
-        }
-        outside.remove_prefix(character.size());
-    }
-    return escaped;
+    return EscapeUpTo(outside, kQuotedBytes, false);
+}
+
+std::string EscapeMessage(std::string_view message) {
+    return EscapeUpTo(message, kMessageBytes, true);
 }
 
 void Write(Level level, std::string_view text) {
@@ -128,7 +148,7 @@ std::string Describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& exception) {
-        return fmt::format("{}: {}", TypeName(typeid(exception)), exception.what());
+        return fmt::format("{}: {}", TypeName(typeid(exception)), EscapeMessage(exception.what()));
     } catch (...) {
         return "An exception of unknown type";
     }

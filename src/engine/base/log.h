@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -39,12 +40,24 @@ void Error(fmt::format_string<const First&, const Rest&...> format, const First&
     Error(fmt::format(format, first, rest...));
 }
 
-/// Text from outside the game, as a server's answer, an address or a stored value, ready to be quoted in a
-/// line: control characters, a backslash, bytes that are no UTF-8, and the marks that turn or break a line
-/// are written as "\xNN", one per byte, so that no line can be rewritten and no terminal driven.
+/// At most so many bytes of a piece of outside text are quoted in a line, and of a message passed on.
+inline constexpr std::size_t kQuotedBytes = 200;
+inline constexpr std::size_t kMessageBytes = 1000;
+
+/// A piece of text from outside the game, as a server's answer, an address or a stored value, ready to be
+/// quoted in a line or in an exception's message: control characters, a backslash, a double quote, bytes
+/// that are no UTF-8, and the marks that turn, hide or break text are written as "\xNN", one per byte, so
+/// that no line can be rewritten, no quote closed and no terminal driven. Past `kQuotedBytes` the rest is
+/// left out and its length given, so that a wide answer is never quoted whole.
 std::string Escape(std::string_view outside);
 
-/// An exception's full text: its type and message.
+/// A message that is passed on whole, such as an exception's or an answer's error: what `Escape` writes as
+/// "\xNN" but a backslash and a double quote, and only the first `kMessageBytes`. The places that quote
+/// outside text in a message escape it there, so this leaves such a message as it is; it makes one of a
+/// library's own, which may quote what it read, such as SQLite's, safe for a line.
+std::string EscapeMessage(std::string_view message);
+
+/// An exception's full text: its type and message, passed through `EscapeMessage`.
 std::string Describe(const std::exception_ptr& error);
 
 /// Reports an exception that nobody else handled.

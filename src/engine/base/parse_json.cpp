@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json_object_builder.h"
+#include "engine/base/log.h"
 
 namespace glimmora {
 namespace {
@@ -100,8 +101,13 @@ Json ParseJson(std::string_view text, std::size_t enclosingLevels) {
 }
 
 std::string DescribeJsonError(const std::exception& error) {
-    const std::string_view message = error.what();
-    return std::string(message.substr(0, message.find("; last read")));
+    std::string_view message = error.what();
+    message = message.substr(0, message.find("; last read"));
+    // A number too large for a double, which may be millions of digits long.
+    constexpr std::string_view kOverflow = "number overflow parsing";
+    if (const std::size_t overflow = message.find(kOverflow); overflow != std::string_view::npos)
+        return Log::EscapeMessage(fmt::format("{} a number", message.substr(0, overflow + kOverflow.size())));
+    return Log::EscapeMessage(message);
 }
 
 }  // namespace glimmora

@@ -26,7 +26,9 @@ inline constexpr std::size_t kMaxJsonDepth = 64;
 /// room for them, or it could not be read back from there.
 Json ParseJson(std::string_view text, std::size_t enclosingLevels = 0);
 
-/// Where and why parsing failed, without the piece of the text that the library quotes: it may be a secret.
+/// Where and why parsing failed, without the piece of the text that the library quotes, such as what it last
+/// read or a number too large for it: it may be a secret, or megabytes long. Ready for a line, as
+/// `Log::EscapeMessage` makes a message.
 std::string DescribeJsonError(const std::exception& error);
 
 }  // namespace glimmora

@@ -31,8 +31,8 @@ struct HttpResponse {
     std::string body;
     /// Why it failed, as in "HTTP 404" or "Request timeout". Empty when a whole answer came with a status
     /// below 300: a redirect that is not followed, for want of a target or because the request says so, fails
-    /// as "HTTP 302", and its body is not kept. Quotes the server's words or addresses at times, so escape it
-    /// in a log.
+    /// as "HTTP 302", and its body is not kept. The server's addresses that it quotes are escaped; curl's own
+    /// words are not, so pass it through `Log::EscapeMessage` in a line.
     std::string error;
     /// Whether the failure is the connection's: it could not be made, broke, or timed out. Otherwise it is
     /// the answer's, malformed as it may be, or the request's.

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/platform/host.h"
 #include "engine/platform/url.h"
 
@@ -112,12 +113,12 @@ std::string RedirectOf(CURL* easy, CURLcode result, const HttpResponse& response
 
 /// Why a redirect from `from` to `to` may not be followed; empty when it may.
 std::string RefusalOf(const Url& from, const std::string& to, const std::optional<Url>& target) {
-    if (!target) return fmt::format("A redirect to a malformed address is refused: {}", to);
+    if (!target) return fmt::format("A redirect to a malformed address is refused: {}", Log::Escape(to));
     if (from.scheme == "https" && target->scheme != "https") {
-        return fmt::format("A redirect from https to {} is refused", to);
+        return fmt::format("A redirect from https to {} is refused", Log::Escape(to));
     }
     if (!target->IsSafeToAsk()) {
-        return fmt::format("A redirect to {} is refused: {}", to, kSafeAddresses);
+        return fmt::format("A redirect to {} is refused: {}", Log::Escape(to), kSafeAddresses);
     }
     return {};
 }
@@ -164,7 +165,8 @@ bool HttpTransfer::WaitUntil(std::chrono::steady_clock::time_point deadline) con
 HttpResponse HttpTransfer::Run(const HttpRequest& request) {
     std::optional<Url> url = Url::Parse(request.url);
     if (!url) return {.error = "Malformed URL"};
-    if (!url->IsSafeToAsk()) return {.error = fmt::format("{} is refused: {}", request.url, kSafeAddresses)};
+    if (!url->IsSafeToAsk())
+        return {.error = fmt::format("{} is refused: {}", Log::Escape(request.url), kSafeAddresses)};
     const std::optional<HeaderList> headers = ListHeaders(request);
     if (!headers) return {.error = "Malformed header"};
 

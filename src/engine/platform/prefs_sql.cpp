@@ -37,7 +37,8 @@ void Check(sqlite3* connection, int result) {
         const std::string detail = sqlite3_errmsg(connection);
         if (detail != message) message = detail;
     }
-    PrefsDatabase::Error error(message, damaged);
+    // A damaged schema's text may be quoted in it.
+    PrefsDatabase::Error error(Log::EscapeMessage(message), damaged);
     error.code = result;
     error.locked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
     throw error;

@@ -178,7 +178,7 @@ void Analytics::RemoteConfigCallback(std::string_view data) {
             _remoteConfig[key] = value.is_string() ? value.get<std::string>() : value.dump();
         }
     } catch (const std::exception& error) {
-        Log::Error("The studio's remote configuration is ignored: {}", Log::Escape(error.what()));
+        Log::Error("The studio's remote configuration is ignored: {}", Log::EscapeMessage(error.what()));
     }
 }
 

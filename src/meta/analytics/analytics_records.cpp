@@ -30,7 +30,8 @@ constexpr std::string_view kUserDataKey = "ferrowdata";
 
 /// A record that cannot be read is kept aside, as the player's records are, before the next save replaces it.
 void KeepUnreadable(std::string_view key, const std::string& text, const std::exception& error) {
-    Log::Error("The record \"{}\" cannot be read and starts empty: {}", key, Log::Escape(error.what()));
+    Log::Error("The record \"{}\" cannot be read and starts empty: {}", key,
+               Log::EscapeMessage(error.what()));
     StaticFunction::KeepUnreadable(key, text);
 }
 

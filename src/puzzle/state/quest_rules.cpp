@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "puzzle/levels/custom_level_settings.h"
 #include "puzzle/state/game_kinds.h"
@@ -44,7 +45,8 @@ std::optional<Step> ParseStep(std::string_view entry) {
 
     const std::optional<int> lastLevel = Strings::ParseInt(parts.front());
     if (!lastLevel || !value) {
-        throw std::invalid_argument(fmt::format("The quest rule \"{}\" is not two whole numbers", entry));
+        throw std::invalid_argument(
+            fmt::format("The quest rule \"{}\" is not two whole numbers", Log::Escape(entry)));
     }
     return Step{*lastLevel, *value};
 }

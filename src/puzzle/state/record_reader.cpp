@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/base/parse_json.h"
 #include "engine/base/strings.h"
 
@@ -16,8 +17,12 @@ RecordReader::RecordReader(std::string_view text) : _record(ParseJson(text)) {
 
 void RecordReader::Expect(bool holds, std::string_view expected, const Json& found) {
     if (holds) return;
-    throw std::invalid_argument(fmt::format("Expected {} but found {}", expected,
-                                            found.is_primitive() ? found.dump() : found.type_name()));
+    // What was found is the stored text's, and may be long.
+    const std::string shown = found.is_string()
+                                  ? fmt::format("\"{}\"", Log::Escape(found.get_ref<const std::string&>()))
+                              : found.is_primitive() ? Log::Escape(found.dump())
+                                                     : found.type_name();
+    throw std::invalid_argument(fmt::format("Expected {} but found {}", expected, shown));
 }
 
 int RecordReader::ToKey(const std::string& name) {

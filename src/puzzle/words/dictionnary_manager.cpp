@@ -88,7 +88,7 @@ const std::vector<std::string>& DictionnaryManager::WordsOf(std::string_view cat
     if (Strings::IsBlank(category)) return _lists._NoCategory;
     const auto found = _lists._Dictionnary.find(category);
     if (found != _lists._Dictionnary.end()) return found->second;
-    throw std::out_of_range(fmt::format("The word lists have no category \"{}\"", category));
+    throw std::out_of_range(fmt::format("The word lists have no category \"{}\"", Log::Escape(category)));
 }
 
 std::string DictionnaryManager::GetMultiCategory() const {

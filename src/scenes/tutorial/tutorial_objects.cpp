@@ -72,7 +72,7 @@ std::shared_ptr<const TutorialSettings> LoadSettings(const std::string& path, co
     try {
         return ReadTutorialSettings(path, catalogue);
     } catch (const ResourceError& error) {
-        Log::Error("The tutorial is left out. {}", error.what());
+        Log::Error("The tutorial is left out. {}", Log::EscapeMessage(error.what()));
         return nullptr;
     }
 }

@@ -38,7 +38,7 @@ void LoadConfigFromJson(std::string_view json) {
         adUnitConfigs = std::move(configs);
         Log::Info("Configuration chargée : {} ad units configurées", adUnitConfigs.size());
     } catch (const std::exception& error) {
-        Log::Error("Erreur lors du parsing JSON : {}", error.what());
+        Log::Error("Erreur lors du parsing JSON : {}", Log::EscapeMessage(error.what()));
     }
 }
 

@@ -23,7 +23,7 @@ Routine Probe(Completion<bool> result) {
     while (!answer.IsDone()) co_await NextFrame();
     const HttpResponse& response = answer.Result();
     if (!response.Succeeded())
-        Log::Info("[InternetConnectionMonitor] The probe failed: {}", Log::Escape(response.error));
+        Log::Info("[InternetConnectionMonitor] The probe failed: {}", Log::EscapeMessage(response.error));
     result.Succeed(response.Succeeded());
 }
 
@@ -59,7 +59,8 @@ Task<bool> InternetConnectionMonitor::CheckNow() {
     try {
         CoroutineRunner::Instance().StartRoutine(Probe(result));
     } catch (const std::exception& error) {
-        Log::Error("[InternetConnectionMonitor] The probe routine failed to start: {}", error.what());
+        Log::Error("[InternetConnectionMonitor] The probe routine failed to start: {}",
+                   Log::EscapeMessage(error.what()));
         result.Succeed(false);
     }
     return result.GetTask();
@@ -74,7 +75,7 @@ Task<> InternetConnectionMonitor::Poll(Cancellation cancellation) {
                 if (!cancellation.IsCancelled()) TakeResult(connected);
             }
         } catch (const std::exception& error) {
-            Log::Error("[InternetConnectionMonitor] Error: {}", error.what());
+            Log::Error("[InternetConnectionMonitor] Error: {}", Log::EscapeMessage(error.what()));
         }
         const double interval = std::max<double>(_checkIntervalSeconds, kShortestWait);
         const Task<bool> wait = EndsWithin(cancellation.Signal(), interval);

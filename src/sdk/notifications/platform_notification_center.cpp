@@ -32,7 +32,7 @@ std::optional<std::string> FindStoredIdentifier(int id) {
             if (record.Get<int>(kIdMember) == id) return record.Get<std::string>(kIdentifierMember);
         }
     } catch (const std::exception& error) {
-        Log::Warning("The stored notifications cannot be read: {}", error.what());
+        Log::Warning("The stored notifications cannot be read: {}", Log::EscapeMessage(error.what()));
     }
     return std::nullopt;
 }

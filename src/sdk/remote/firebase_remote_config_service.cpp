@@ -55,7 +55,7 @@ Task<> FirebaseRemoteConfigService::BuildModel() {
         UpdateParametersFromRemoteConfig(Clients::RemoteConfig());
     } catch (const std::exception& error) {
         // The bad value is one that an earlier run activated. Only a fetch can replace it, so go on to one.
-        _log.Error("Stored values could not be read: {}", Log::Escape(error.what()));
+        _log.Error("Stored values could not be read: {}", Log::EscapeMessage(error.what()));
     }
 
     if (const std::string text = _configData->GetStringParameter(kBannerRefreshKey); text.empty()) {
@@ -87,9 +87,10 @@ Task<LastFetchStatus> FirebaseRemoteConfigService::Fetch() {
         co_return status;
     } catch (const std::exception& error) {
         if (RemoteUpdate::IsNetworkError(error)) {
-            _log.Warning("Network error: Please check internet connection. {}", Log::Escape(error.what()));
+            _log.Warning("Network error: Please check internet connection. {}",
+                         Log::EscapeMessage(error.what()));
         } else {
-            _log.Error("Fetch failed: {}", Log::Escape(error.what()));
+            _log.Error("Fetch failed: {}", Log::EscapeMessage(error.what()));
         }
     }
     co_return LastFetchStatus::Failure;
@@ -130,7 +131,8 @@ std::optional<NorvikAdjustLevelEventContainer> FirebaseRemoteConfigService::Pars
             _log.Info("Parsed level events (new format)");
             return container;
         } catch (const std::exception& error) {
-            _log.Warning("New format parsing failed: {}. Trying old format...", Log::Escape(error.what()));
+            _log.Warning("New format parsing failed: {}. Trying old format...",
+                         Log::EscapeMessage(error.what()));
         }
     }
     auto container = NorvikAdjustLevelEventContainer::FromOldFormat(text);
@@ -148,7 +150,7 @@ FirebaseRemoteConfigService::ParseLevelEventRetentionBased(std::string_view text
         _log.Info("Parsed retention-based events");
         return container;
     } catch (const std::exception& error) {
-        _log.Warning("Failed to parse retention-based events: {}", Log::Escape(error.what()));
+        _log.Warning("Failed to parse retention-based events: {}", Log::EscapeMessage(error.what()));
         return std::nullopt;
     }
 }
@@ -160,7 +162,7 @@ std::optional<BannerRefreshViewData> FirebaseRemoteConfigService::ParseBannerRef
     try {
         return BannerRefreshViewData::FromJson(json);
     } catch (const std::exception& error) {
-        _log.Warning("Failed to parse banner refresh data: {}", Log::Escape(error.what()));
+        _log.Warning("Failed to parse banner refresh data: {}", Log::EscapeMessage(error.what()));
         return std::nullopt;
     }
 }

@@ -40,7 +40,7 @@ std::optional<Record> ParseNewFormat(std::string_view what, std::string_view tex
         SdkLog::Info("Successfully parsed {} with new format", what);
         return record;
     } catch (const std::exception& error) {
-        SdkLog::Warning("New format parsing failed: {}{}", Log::Escape(error.what()), nextStep);
+        SdkLog::Warning("New format parsing failed: {}{}", Log::EscapeMessage(error.what()), nextStep);
         return std::nullopt;
     }
 }
@@ -67,9 +67,9 @@ std::optional<NorvikAdjustLevelEventContainer> ParseLevelEventContainerOldFormat
 void ReportFailedFetch(const std::exception& error) {
     if (RemoteUpdate::IsNetworkError(error)) {
         SdkLog::Warning("Network error: Please check your internet connection. Exception: {}",
-                        Log::Escape(error.what()));
+                        Log::EscapeMessage(error.what()));
     } else {
-        SdkLog::Warning("Fetch failed: {}", Log::Escape(error.what()));
+        SdkLog::Warning("Fetch failed: {}", Log::EscapeMessage(error.what()));
     }
 }
 
@@ -134,7 +134,7 @@ Task<> NorvikFirebaseRemoteConfig::BuildModel() {
         const Task<> handOver = Clients::RemoteConfig().SetDefaults(defaults);
         co_await handOver;
     } catch (const std::exception& error) {
-        SdkLog::Warning("The client did not take the defaults: {}", Log::Escape(error.what()));
+        SdkLog::Warning("The client did not take the defaults: {}", Log::EscapeMessage(error.what()));
     }
     SdkLog::Info("Fetching data from Firebase Remote Config...");
     UpdateParametersFromRemoteConfig(Clients::RemoteConfig());
@@ -153,7 +153,7 @@ Task<LastFetchStatus> NorvikFirebaseRemoteConfig::Fetch() {
         co_await fetch;
     } catch (const std::exception& error) {
         hasStarted ? ReportFailedFetch(error)
-                   : SdkLog::Error("Error initiating fetch: {}", Log::Escape(error.what()));
+                   : SdkLog::Error("Error initiating fetch: {}", Log::EscapeMessage(error.what()));
         co_return LastFetchStatus::Failure;
     }
 
@@ -161,7 +161,7 @@ Task<LastFetchStatus> NorvikFirebaseRemoteConfig::Fetch() {
         const LastFetchStatus status = co_await FetchComplete();
         co_return status;
     } catch (const std::exception& error) {
-        SdkLog::Error("Error in fetch continuation: {}", Log::Escape(error.what()));
+        SdkLog::Error("Error in fetch continuation: {}", Log::EscapeMessage(error.what()));
         co_return LastFetchStatus::Failure;
     }
 }
@@ -190,7 +190,7 @@ Task<LastFetchStatus> NorvikFirebaseRemoteConfig::FetchComplete() {
 Task<> NorvikFirebaseRemoteConfig::OnConfigUpdate(std::vector<std::string> updatedKeys,
                                                   std::optional<std::string> error) {
     if (error) {
-        SdkLog::Error("Error occurred while listening: {}", Log::Escape(*error));
+        SdkLog::Error("Error occurred while listening: {}", Log::EscapeMessage(*error));
         co_return;
     }
     SdkLog::Info("Updated keys: {}", Log::Escape(fmt::to_string(fmt::join(updatedKeys, ", "))));
@@ -204,7 +204,7 @@ void NorvikFirebaseRemoteConfig::UpdateParametersFromRemoteConfig(const IRemoteC
         RemoteUpdate::Apply(client, _configData->parameters, ReportUpdate);
     } catch (const std::exception& error) {
         // Only a fetch can replace a bad value that an earlier run activated, so this must not prevent one.
-        SdkLog::Error("Stored values could not be read: {}", Log::Escape(error.what()));
+        SdkLog::Error("Stored values could not be read: {}", Log::EscapeMessage(error.what()));
     }
 }
 

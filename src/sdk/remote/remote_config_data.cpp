@@ -81,7 +81,8 @@ void Set(std::vector<Parameter>& list, std::string_view key, const T& value) {
         parameter->value = value;
         Kind<T>::Store(key, value);
     } catch (const std::exception& error) {
-        SdkLog::Error("Error setting {} parameter: {}", Strings::ToLowerAscii(Kind<T>::kName), error.what());
+        SdkLog::Error("Error setting {} parameter: {}", Strings::ToLowerAscii(Kind<T>::kName),
+                      Log::EscapeMessage(error.what()));
     }
 }
 

@@ -60,7 +60,7 @@ Task<std::string> FirebaseService::GetFirebaseUserIDAsync() {
         Prefs::SetString(kUserIdKey, id);
         co_return id;
     } catch (const std::exception& error) {
-        _log.Warning("Failed to get user ID: {}", error.what());
+        _log.Warning("Failed to get user ID: {}", Log::EscapeMessage(error.what()));
     }
     co_return kUnavailableId;
 }
@@ -88,7 +88,7 @@ void FirebaseService::SetUserProperty(const Json& jsonArray) const {
         Prefs::SetString(kPropertyKeyPrefix + name, value);
         _log.Info("User property updated: {} = {}", name, value);
     } catch (const std::exception& error) {
-        _log.Error("Error setting user property: {}", error.what());
+        _log.Error("Error setting user property: {}", Log::EscapeMessage(error.what()));
     }
 }
 

@@ -19,7 +19,7 @@ Task<bool> ServiceBase::InitializeAsync(Cancellation cancellation) {
     } catch (const std::exception& error) {
         _state = ServiceInitState::Failed;
         OnStartThrew(std::current_exception());
-        _log.Error("Initialization failed: {}", error.what());
+        _log.Error("Initialization failed: {}", Log::EscapeMessage(error.what()));
     }
     co_return IsInitialized();
 }

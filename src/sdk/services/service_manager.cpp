@@ -43,10 +43,12 @@ Task<> ServiceManager::InitializeServiceAsync(std::shared_ptr<IThirdPartyService
     } catch (const std::exception& error) {
         const long elapsed = stopwatch.Milliseconds();
         if (service->IsCritical()) {
-            SdkLog::Error("[Init] ✗ CRITICAL service {} failed: {} ({}ms)", name, error.what(), elapsed);
+            SdkLog::Error("[Init] ✗ CRITICAL service {} failed: {} ({}ms)", name,
+                          Log::EscapeMessage(error.what()), elapsed);
             throw;
         }
-        SdkLog::Warning("[Init] ✗ {} failed but not critical: {} ({}ms)", name, error.what(), elapsed);
+        SdkLog::Warning("[Init] ✗ {} failed but not critical: {} ({}ms)", name,
+                        Log::EscapeMessage(error.what()), elapsed);
     }
 }
 
@@ -61,7 +63,8 @@ void ServiceManager::ShutdownAll() {
         try {
             service->Shutdown();
         } catch (const std::exception& error) {
-            SdkLog::Error("Error shutting down {}: {}", service->ServiceName(), error.what());
+            SdkLog::Error("Error shutting down {}: {}", service->ServiceName(),
+                          Log::EscapeMessage(error.what()));
         }
     }
     _services.clear();

@@ -51,8 +51,8 @@ void LevelEvents::SendRetentionEvents(const RemoteConfigData& config, const Norv
         const std::string marker = fmt::format("{}_{}", level, minDay);
         if (Prefs::Has(marker) || days < minDay) continue;
 
-        SdkLog::Info("Sending Adjust retention-based event {} for level {} with min retention day {}", token,
-                     level, minDay);
+        SdkLog::Info("Sending Adjust retention-based event {} for level {} with min retention day {}",
+                     Log::Escape(token), level, minDay);
         Track(token);
         Prefs::SetInt(marker, 1);
     }

@@ -13,7 +13,7 @@ constexpr const char* kPluginClass = "com.norviksdk.sharedprefsreader.sharedpref
 constexpr double kTimeLimitSeconds = 5;
 
 void StoreInstallTime(std::string_view value, std::int64_t milliseconds) {
-    Log::Info("Migrating Install Time: {}", value);
+    Log::Info("Migrating Install Time: {}", Log::Escape(value));
     Prefs::SetString(Session::kInstallTimeKey, std::to_string(milliseconds));
 }
 
@@ -24,21 +24,21 @@ void OnSharedPrefInt(std::string_view key, std::string_view value) {
         // Milliseconds do not fit an integer, so these are seconds.
         StoreInstallTime(value, std::int64_t{*number} * 1000);
     } else if (key == Session::kCountKey) {
-        Log::Info("Migrating Session: {}", value);
+        Log::Info("Migrating Session: {}", Log::Escape(value));
         Prefs::SetInt(key, *number);
     }
 }
 
 void OnSharedPrefLong(std::string_view key, std::string_view value) {
-    Log::Info("SharedPref Long: {} = {}", key, value);
+    Log::Info("SharedPref Long: {} = {}", Log::Escape(key), Log::Escape(value));
     const auto number = Strings::ParseInt64(value);
     if (number && key == Session::kInstallTimeKey) StoreInstallTime(value, *number);
 }
 
 void OnSharedPrefString(std::string_view key, std::string_view value) {
-    Log::Info("SharedPref String: {} = {}", key, value);
+    Log::Info("SharedPref String: {} = {}", Log::Escape(key), Log::Escape(value));
     if (key != Session::kFirstOpenDayKey) return;
-    Log::Info("Migrating First Open Day: {}", value);
+    Log::Info("Migrating First Open Day: {}", Log::Escape(value));
     Prefs::SetString(key, value);
 }
 
@@ -49,7 +49,7 @@ void OnSharedPrefFloat(std::string_view key, std::string_view value) {
 void OnSharedPrefBool(std::string_view key, std::string_view value) {
     const auto number = Strings::ParseInt(value);
     if (!number) return;
-    Log::Info("SharedPref Bool: {} = {}", key, *number);
+    Log::Info("SharedPref Bool: {} = {}", Log::Escape(key), *number);
     Prefs::SetInt(key, *number);
 }
 
@@ -91,7 +91,7 @@ Task<> Migrate() {
     try {
         if (!ReadSharedPreferences(migration)) migration.Succeed();
     } catch (const std::exception& error) {
-        Log::Error("SharedPreference Migration failed: {}", error.what());
+        Log::Error("SharedPreference Migration failed: {}", Log::EscapeMessage(error.what()));
         migration.Succeed();
     }
     Delay(kTimeLimitSeconds).OnDone([migration] {

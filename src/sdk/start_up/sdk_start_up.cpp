@@ -39,7 +39,7 @@ Task<> SdkStartUp::Run() {
         co_await RunAdProvider();
         RunPostInitialization();
     } catch (const std::exception& error) {
-        SdkLog::Error("Error during SDK initialization: {}", error.what());
+        SdkLog::Error("Error during SDK initialization: {}", Log::EscapeMessage(error.what()));
     }
     InvokeSDKReadyCallback();
 }

@@ -1,3 +1,4 @@
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -204,6 +205,33 @@ TEST_F(Async, WhatTheMainThreadLetsGoOfLastIsFreedOffIt) {
     engine.RunFrames();
     Background::WaitUntilIdle();
     EXPECT_THAT(onMainThread, ElementsAre(false, false));
+}
+
+/// Not a case of the fixture, since its engine ends with it.
+TEST(BackgroundTakes, ComeOnceOnTheMainThreadInTheFrameAfterTheJobOrAtTheEnginesEnd) {
+    const TempFolder folder;
+    std::optional<TestEngine> engine(std::in_place, folder.Path());
+    std::vector<int> taken;
+    const auto give = [&](int value) {
+        Background::RunThenTake<int>(
+            [value] {
+                if (value < 0) throw std::runtime_error("broken");
+                return value;
+            },
+            [&taken](int result) { taken.push_back(MainThread::IsCurrent() ? result : -result); });
+    };
+    give(1);
+    Background::WaitUntilIdle();
+    EXPECT_THAT(taken, testing::IsEmpty());
+    engine->RunFrames();
+    EXPECT_THAT(taken, ElementsAre(1));
+
+    give(2);
+    give(-3);
+    give(4);
+    engine.reset();
+    EXPECT_THAT(taken, ElementsAre(1, 2, 4));
+    EXPECT_EQ(Log::ExceptionCount(), 1);
 }
 
 }  // namespace

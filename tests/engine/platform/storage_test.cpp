@@ -371,6 +371,19 @@ TEST_F(Storage, DamagedPrefsAreSetAsideAndTheGameStarts) {
     }
 }
 
+TEST_F(Storage, ADamagedSchemaIsQuotedEscapedInTheLog) {
+    SaveCoins(10);
+    Execute(
+        data / "prefs.db",
+        "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE TABLE prefs (key TEXT PRIMARY "
+        "KEY NOT NULL, value) WITHOUT ROWID NULL' || x'AC' WHERE name = 'prefs'");
+    SaveCoins(3);
+    EXPECT_TRUE(log.Has(R"(near "NULL\xAC")"));
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find('\xAC'), std::string::npos) << line;
+    const TestEngine engine(data);
+    EXPECT_EQ(Prefs::GetInt("coins"), 3);
+}
+
 /// A table that reads well but that saving cannot use, or that loses changes at the next start. Its rows go
 /// on in a fresh store.
 TEST_F(Storage, PrefsTableOfAnotherShapeIsSetAsideAndTheGameStarts) {

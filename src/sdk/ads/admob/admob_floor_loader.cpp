@@ -53,14 +53,15 @@ void AdMobFloorLoader::GetInsightsAndLoad() {
         try {
             OnInsights(insights);
         } catch (const std::exception& error) {
-            SdkLog::Error("{}Exception processing Nefta insights: {}", _tag, error.what());
+            SdkLog::Error("{}Exception processing Nefta insights: {}", _tag,
+                          Log::EscapeMessage(error.what()));
             LoadWithoutFloor();
         }
     });
     try {
         Clients::Nefta().GetInsights(_kind, _lastInsight, kInsightsTimeoutSeconds, onAnswer);
     } catch (const std::exception& error) {
-        SdkLog::Error("{}Exception calling Nefta GetInsights: {}", _tag, error.what());
+        SdkLog::Error("{}Exception calling Nefta GetInsights: {}", _tag, Log::EscapeMessage(error.what()));
         LoadWithoutFloor();
     }
 }

@@ -70,7 +70,7 @@ void AdMobLoader::OnPaid(const AdMobEvent& event, const std::string& placement,
         NorvikMonetizationEventAdmob::Report({placement, event.value, event.response, format, adUnit},
                                              _environment.context.AnalyticsUserId());
     } catch (const std::exception& error) {
-        SdkLog::Warning("{}Error processing AdPaid event: {}", _tag, error.what());
+        SdkLog::Warning("{}Error processing AdPaid event: {}", _tag, Log::EscapeMessage(error.what()));
     }
 }
 

@@ -14,8 +14,8 @@ PaidImpression ImpressionOf(const AdMobPayment& payment, double amount) {
 }
 
 void LogFailure(std::string_view service, const std::exception& error) {
-    const std::string line =
-        fmt::format("Error sending admob ad revenue data to {}: {}", service, error.what());
+    const std::string line = fmt::format("Error sending admob ad revenue data to {}: {}", service,
+                                         Log::EscapeMessage(error.what()));
     Clients::Crash().LogMessage(line);
     SdkLog::Error("{}", line);
 }

@@ -54,7 +54,7 @@ void DualTrack::GetInsightsAndLoad(AdRequest& request) {
         Clients::Nefta().GetInsights(_kind, request.insight, kTimeoutInSeconds, onAnswer);
         Trace("GetInsightsAndLoad END (after GetInsights call) - {}", request.adUnitId);
     } catch (const std::exception& error) {
-        Log::Error("{} Exception calling GetInsights: {}", Tag(), error.what());
+        Log::Error("{} Exception calling GetInsights: {}", Tag(), Log::EscapeMessage(error.what()));
         RestartAfterFailedLoad(request);
     }
 }
@@ -77,7 +77,7 @@ void DualTrack::OnInsights(AdRequest& request, const std::optional<AdInsights>& 
     try {
         SendRequest(request, request.insight);
     } catch (const std::exception& error) {
-        Log::Error("{} Exception in dispatch: {}", Tag(), error.what());
+        Log::Error("{} Exception in dispatch: {}", Tag(), Log::EscapeMessage(error.what()));
         RestartAfterFailedLoad(request);
     }
 }

@@ -33,7 +33,7 @@ void MaxDualTrackLoader::OnPreBid(const PreBidResult& result) {
         result.success ? TakeBid(result) : TakeNoBid(result);
     } catch (const std::exception& error) {
         SdkLog::Error("{} Exception in OnAmazon{}{}: {}", _tracks.Tag(), IsRewarded() ? "LoadAd" : "AdLoad",
-                      result.success ? "Success" : "Failed", error.what());
+                      result.success ? "Success" : "Failed", Log::EscapeMessage(error.what()));
         if (result.success) AmazonStatus::Set(_kind, fmt::format("Exception: {}", error.what()));
     }
     InitializeAdProvider();
@@ -116,7 +116,8 @@ void MaxDualTrackLoader::OnEvent(const MaxAdEvent& event) {
         if (complete.error.message.empty()) complete.error.message = kUnknownError;
         Handle(complete);
     } catch (const std::exception& error) {
-        SdkLog::Error("{} Exception in {}: {}", _tracks.Tag(), HandlerName(event.type), error.what());
+        SdkLog::Error("{} Exception in {}: {}", _tracks.Tag(), HandlerName(event.type),
+                      Log::EscapeMessage(error.what()));
     }
 }
 

@@ -60,7 +60,8 @@ void RemoteParamOverrideToggle::SetupRemoteParam(const std::string& key, bool va
         try {
             Model().SetBoolParameter(key, state);
         } catch (const std::exception& error) {
-            Log::Warning("Failed to parse bool from input '{}': {}", Strings::BoolText(state), error.what());
+            Log::Warning("Failed to parse bool from input '{}': {}", Strings::BoolText(state),
+                         Log::EscapeMessage(error.what()));
         }
     });
 }
@@ -105,7 +106,8 @@ void RemoteParamOverride::Edit(const std::string& key, std::string text, Wording
             inputField->SetText(_text);
             inputField->ShowNotice(fmt::format("<color=red>Failed to set {} from input '{}': {} </color>",
                                                wording.type, edited, error.what()));
-            Log::Warning("Failed to {} from input '{}': {}", wording.step, edited, error.what());
+            Log::Warning("Failed to {} from input '{}': {}", wording.step, edited,
+                         Log::EscapeMessage(error.what()));
         }
     });
 }

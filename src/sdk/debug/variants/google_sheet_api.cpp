@@ -18,7 +18,7 @@ std::optional<Rows> DownloadSheetAsList(std::string_view sheetUrl) {
 
     const HttpResponse response = Http::SendAndWait({.url = url});
     if (!response.Succeeded()) {
-        Log::Error("❌ Erreur lors du téléchargement : {}", Log::Escape(response.error));
+        Log::Error("❌ Erreur lors du téléchargement : {}", Log::EscapeMessage(response.error));
         return std::nullopt;
     }
     Log::Info("✅ CSV téléchargé avec succès !");

@@ -83,7 +83,7 @@ Task<> RemoteOverrides::DownloadAndParseVariants(std::string csvUrl) {
 
     if (importNumber != _importNumber) co_return;
     if (!response.Succeeded()) {
-        Log::Error("Failed to download CSV: {}", Log::Escape(response.error));
+        Log::Error("Failed to download CSV: {}", Log::EscapeMessage(response.error));
         co_return;
     }
     _sheet = VariantSheet::ParseVariantsCSV(response.body);
