@@ -127,8 +127,10 @@ PrefsJournal::~PrefsJournal() {
 
 PrefsJournal::State PrefsJournal::Now() const {
     const State state = _state;
-    // A copy under way begins it again, unless something holds it.
-    if (state == State::Idle && !_closing && _stuck == Stuck::No && _pages >= kJournalCapPages)
+    // Past the cap, which a journal that an earlier run left long raises by its length, as the copy takes
+    // that in beside the saves.
+    if (state != State::StartingAgain && !_closing && _stuck == Stuck::No &&
+        _pages >= std::max(kJournalCapPages, _leftOver + kJournalCapPages - kJournalPages))
         return State::Full;
     return state;
 }
@@ -175,7 +177,11 @@ void PrefsJournal::Close() {
 int PrefsJournal::AfterCommit(void* self, sqlite3* /*connection*/, const char* /*schema*/, int pages) {
     auto* journal = static_cast<PrefsJournal*>(self);
     // Begun again by this commit: whatever held it has let go.
-    if (pages < journal->_pages) journal->Unstick();
+    if (pages < journal->_pages) {
+        journal->_leftOver = 0;
+        journal->Unstick();
+    }
+    if (std::exchange(journal->_firstCommit, false)) journal->_leftOver = pages;
     journal->_pages = pages;
     if (pages >= journal->CopyMark()) journal->Ask({.copy = true});
     return SQLITE_OK;
@@ -281,8 +287,9 @@ void PrefsJournal::GiveBack() {
                                            nullptr);
         _state = State::Copying;
     }
-    // The save that found no room said so.
-    if ((result & 0xFF) != SQLITE_FULL) Heard(result);
+    // What else fails, the save that found no room said.
+    if (result == SQLITE_OK || (result & 0xFF) == SQLITE_BUSY || (result & 0xFF) == SQLITE_LOCKED)
+        Heard(result);
     _roomGivenBack = true;
 }
 
@@ -308,6 +315,7 @@ sqlite3_file* PrefsJournal::JournalFile() {
 void PrefsJournal::Heard(int result) {
     if (result == SQLITE_OK) {
         _pages = 0;
+        _leftOver = 0;
         Unstick();
     } else if ((result & 0xFF) == SQLITE_BUSY || (result & 0xFF) == SQLITE_LOCKED) {
         Stick(Stuck::Held, {});

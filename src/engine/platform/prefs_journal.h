@@ -126,8 +126,11 @@ private:
     /// Since a save found no room: the journal is copied while short, as while the disk has little.
     std::atomic<bool> _roomWanted = false;
     std::atomic<bool> _closing = false;
-    /// In the journal after the last commit.
+    /// In the journal after the last commit; and what an earlier run left in it, until it begins again.
     std::atomic<int> _pages = 0;
+    std::atomic<int> _leftOver = 0;
+    /// Main thread only.
+    bool _firstCommit = true;
 };
 
 }  // namespace glimmora

@@ -66,6 +66,8 @@ TEST_F(SaveFailure, IsToldOnceAndPutAwayByATap) {
 
     // Nor when saving has worked again and then fails once more.
     full.reset();
+    // The journal's work to give back the room of the full disk ends first, as within a real frame or two.
+    Prefs::WaitForJournal();
     Change();
     player.Wait(3);
     ASSERT_TRUE(Prefs::IsSaving());
@@ -94,6 +96,7 @@ TEST_F(SaveFailure, GoesAsSoonAsSavingWorksAgain) {
     player.Wait(0.5);
     ASSERT_TRUE(Told(player));
     full.reset();
+    Prefs::WaitForJournal();
     // The store tries again every two seconds; the notice alone would stay for six.
     player.Wait(3);
     EXPECT_TRUE(Prefs::IsSaving());
