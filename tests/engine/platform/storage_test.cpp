@@ -282,6 +282,9 @@ TEST_F(Storage, AForkedChildLeavesItsParentsStoreAlone) {
         TestEngine engine(data);
         Prefs::SetInt("coins", 0);
         engine.RunFrames();
+        // As a program that the game starts, whose child calls on nothing before it runs the program: a
+        // child forked while the journal's thread allocates finds the sanitizer's allocator locked for good.
+        Prefs::WaitForJournal();
         const pid_t child = fork();
         if (child == 0) std::exit(EXIT_SUCCESS);
         int status = -1;
