@@ -59,6 +59,16 @@ std::string FourMillionNumbers() {
     return text + "]}";
 }
 
+/// The slowest update of a start in a process of its own, which the remote values must reach.
+double SlowestStart(const std::filesystem::path& folder, const DriverOptions& options,
+                    const ReturningPlayer::Start& start) {
+    return InChildProcess([&] {
+        ReturningPlayer player(folder, options, start);
+        if (!NorvikSdk::IsRemoteConfigFetched()) throw std::runtime_error("The remote values did not come.");
+        return player.TakeStats().update.maxMs;
+    });
+}
+
 /// From the server at a first start, and from the cache at the next, each in a process of its own.
 void WideRemoteAnswer(benchmark::State& state, std::string (*makeAnswer)()) {
     const std::string answer = makeAnswer();
@@ -72,12 +82,7 @@ void WideRemoteAnswer(benchmark::State& state, std::string (*makeAnswer)()) {
             server.Answer({.body = answer});
             const ReturningPlayer::Start start{.remoteConfigUrl = server.Address("/config")};
             const auto slowestUpdate = [&](const DriverOptions& options) {
-                return InChildProcess([&] {
-                    ReturningPlayer player(folder.Path(), options, start);
-                    if (!NorvikSdk::IsRemoteConfigFetched())
-                        throw std::runtime_error("The remote values did not come.");
-                    return player.TakeStats().update.maxMs;
-                });
+                return SlowestStart(folder.Path(), options, start);
             };
             served.push_back(slowestUpdate({}));
             // Within the twelve hours for which an answer serves.
@@ -110,12 +115,7 @@ void WideActiveValuesGiveWay(benchmark::State& state) {
                 first.dataDir = folder.Path();
                 const std::filesystem::path files = first.DataFolder() / "remote_config";
                 const auto slowestUpdate = [&](const DriverOptions& options) {
-                    return InChildProcess([&] {
-                        ReturningPlayer player(folder.Path(), options, start);
-                        if (!NorvikSdk::IsRemoteConfigFetched())
-                            throw std::runtime_error("The remote values did not come.");
-                        return player.TakeStats().update.maxMs;
-                    });
+                    return SlowestStart(folder.Path(), options, start);
                 };
                 slowestUpdate(first);
                 Files::Replace(files / "active.json", wide);

@@ -81,25 +81,23 @@ struct Trouble {
     const char* said;
 };
 
+/// Another program's read, held from before a first save of that many pages.
+Trouble HeldRead(const char* name, std::size_t firstPages) {
+    return {name,
+            firstPages,
+            [](TestDisk&, std::optional<OtherProgram>& other, const fs::path& file) {
+                other.emplace(file);
+                other->Run("BEGIN; SELECT count(*) FROM prefs");
+            },
+            [](TestDisk&, std::optional<OtherProgram>& other) { other.reset(); },
+            true,
+            "Another program holds"};
+}
+
 const Trouble kTroubles[] = {
-    {"a read held past the copy's mark", 300,
-     [](TestDisk&, auto& other, const fs::path& file) {
-         other.emplace(file);
-         other->Run("BEGIN; SELECT count(*) FROM prefs");
-     },
-     [](TestDisk&, auto& other) { other.reset(); }, true, "Another program holds"},
-    {"a read held past the mark of beginning again", 600,
-     [](TestDisk&, auto& other, const fs::path& file) {
-         other.emplace(file);
-         other->Run("BEGIN; SELECT count(*) FROM prefs");
-     },
-     [](TestDisk&, auto& other) { other.reset(); }, true, "Another program holds"},
-    {"a read held past the cap", 1200,
-     [](TestDisk&, auto& other, const fs::path& file) {
-         other.emplace(file);
-         other->Run("BEGIN; SELECT count(*) FROM prefs");
-     },
-     [](TestDisk&, auto& other) { other.reset(); }, true, "Another program holds"},
+    HeldRead("a read held past the copy's mark", 300),
+    HeldRead("a read held past the mark of beginning again", 600),
+    HeldRead("a read held past the cap", 1200),
     {"a write lock held", 0,
      [](TestDisk&, auto& other, const fs::path& file) {
          other.emplace(file);
