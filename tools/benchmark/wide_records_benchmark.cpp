@@ -137,13 +137,19 @@ void WideActiveValuesGiveWay(benchmark::State& state) {
 void WideUserProperties(benchmark::State& state) {
     const std::string stored = WideObject(R"("sdk_version":"0")", R"(,"p{0}":"{0}")", 100'000);
     // Each event carries the properties, and is still written.
-    const ReturningPlayer::Start start{.prepare = [&] { Prefs::SetString("local.user_properties", stored); },
-                                       .outboxMaxBytes = 1 << 30};
+    const ReturningPlayer::Start start{.outboxMaxBytes = 1 << 30};
     std::vector<double> starting;
     std::vector<double> opening;
     for ([[maybe_unused]] auto _ : state) {
         for (int play = 0; play < kPlays; ++play) {
             const TempFolder folder;
+            // Stored by an earlier run, so that the start measured reads them rather than writes them.
+            InChildProcess([&] {
+                ReturningPlayer player(folder.Path(), {}, start);
+                Prefs::SetString("local.user_properties", stored);
+                player.Wait(1);
+                return 0.0;
+            });
             const std::vector<double> figures = FiguresInChildProcess([&] {
                 ReturningPlayer player(folder.Path(), {}, start);
                 const double atStart = player.TakeStats().update.maxMs;
