@@ -247,8 +247,7 @@ PrefsDatabase::Values PrefsDatabase::Load() {
     }
     std::vector<std::string> lost;
     for (const std::string& key : marked) {
-        if (!_longs.contains(key))
-            lost.push_back(fmt::format("the value of {}, whose parts are missing", Log::Escape(key)));
+        if (!_longs.contains(key)) lost.push_back(PrefsSalvage::PartsMissing(key));
     }
     if (!lost.empty()) {
         Error error(
@@ -397,10 +396,6 @@ void PrefsDatabase::Settle() {
 
 void PrefsDatabase::WaitForJournal() {
     if (_journal) _journal->Wait();
-}
-
-std::optional<PrefsJournal::State> PrefsDatabase::JournalState() const {
-    return _journal ? std::optional(_journal->Now()) : std::nullopt;
 }
 
 std::filesystem::path PrefsDatabase::SetAside(const std::filesystem::path& file) {

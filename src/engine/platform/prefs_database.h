@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -68,8 +67,6 @@ public:
     void Settle();
     /// For tests: until the journal's thread has done what it was asked.
     void WaitForJournal();
-    /// The journal's state, where it has a thread.
-    std::optional<PrefsJournal::State> JournalState() const;
 
     /// Renames the file together with the companions that SQLite keeps beside it, and returns the new name.
     static std::filesystem::path SetAside(const std::filesystem::path& file);

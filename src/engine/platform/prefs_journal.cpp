@@ -262,35 +262,28 @@ void PrefsJournal::Copy() {
 }
 
 void PrefsJournal::StartAgain() {
-    int result = SQLITE_OK;
-    {
-        // A save of ours is never in the way, so that whatever is is another program's.
-        const std::lock_guard saving(_saving);
-        _state = State::StartingAgain;
-        result = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr,
-                                           nullptr);
-        _state = State::Copying;
-    }
-    Heard(result);
+    Heard(Checkpoint(SQLITE_CHECKPOINT_RESTART));
 }
 
 /// A commit that found no room leaves the frames that it wrote past the journal's last commit, where they
-/// take the room that the store needs to take the journal in. Under the lock that commits write in, the
-/// journal is cut back to its last commit, then copied in and cut to nothing.
+/// take the room that the store needs to take the journal in: they are cut first, then the journal is copied
+/// in and cut to nothing.
 void PrefsJournal::GiveBack() {
-    int result = SQLITE_OK;
-    {
-        const std::lock_guard saving(_saving);
-        _state = State::StartingAgain;
-        CutUncommitted();
-        result = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
-                                           nullptr);
-        _state = State::Copying;
-    }
+    const int result = Checkpoint(SQLITE_CHECKPOINT_TRUNCATE, /*cutUncommitted=*/true);
     // What else fails, the save that found no room said.
     if (result == SQLITE_OK || (result & 0xFF) == SQLITE_BUSY || (result & 0xFF) == SQLITE_LOCKED)
         Heard(result);
     _roomGivenBack = true;
+}
+
+int PrefsJournal::Checkpoint(int mode, bool cutUncommitted) {
+    // A save of ours is never in the way, so that whatever is is another program's.
+    const std::lock_guard saving(_saving);
+    _state = State::StartingAgain;
+    if (cutUncommitted) CutUncommitted();
+    const int result = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, mode, nullptr, nullptr);
+    _state = State::Copying;
+    return result;
 }
 
 void PrefsJournal::CutUncommitted() {

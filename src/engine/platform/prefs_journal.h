@@ -93,6 +93,9 @@ private:
     /// Begins the journal again, without waiting for anyone.
     void StartAgain();
     void GiveBack();
+    /// Of the journal into the store, holding off our saves, which it then cannot wait for; the result.
+    int Checkpoint(int mode, bool cutUncommitted = false);
+    /// Under the lock that commits write in, cuts the journal back to its last commit.
     void CutUncommitted();
     void SyncNow();
     /// What became of an attempt to begin the journal again.

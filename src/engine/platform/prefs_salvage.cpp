@@ -160,8 +160,9 @@ void ReadByKey(sqlite3* connection, Error& error, Longs& longs, bool ours) {
 }
 
 /// The long texts, each whole or not at all: a text missing a part would read as another. Each part is read
-/// on its own, by its rowid, or by its key and place in a table without rowids.
-void ReadParts(sqlite3* connection, Error& error) {
+/// on its own, by its rowid, or by its key and place in a table without rowids. Adds to `withParts` each key
+/// that has parts.
+void ReadParts(sqlite3* connection, Error& error, Longs& withParts) {
     if (Columns(connection, "prefs_parts") != kPartColumns) return;
     const bool rowids = PrefsSql::Prepares(connection, "SELECT rowid FROM prefs_parts");
     const char* listed = rowids ? "rowid, key, place" : "0, key, place";
@@ -209,6 +210,7 @@ void ReadParts(sqlite3* connection, Error& error) {
         if (at.first != key) {
             finish();
             key = at.first;
+            withParts.insert(at.first);
         }
         if (!readable) continue;
         try {
@@ -261,14 +263,13 @@ void CheckShape(sqlite3* connection) {
                                 .c_str());
         return otherKeys.Step() && otherKeys.Text(0) == "0";
     };
-    const bool same = alone && prefs == "table" && Columns(connection, "prefs") == kColumns &&
-                      keyedOnly("prefs") &&
-                      (!parts || (parts == "table" && Columns(connection, "prefs_parts") == kPartColumns &&
-                                  keyedOnly("prefs_parts") &&
-                                  PrefsSql::Prepares(connection, "SELECT rowid FROM prefs_parts")));
-    if (same) return;
+    // Parts are found and changed by their rowids.
     const bool partsOurs = !parts || (Columns(connection, "prefs_parts") == kPartColumns &&
                                       PrefsSql::Prepares(connection, "SELECT rowid FROM prefs_parts"));
+    const bool same = alone && prefs == "table" && Columns(connection, "prefs") == kColumns &&
+                      keyedOnly("prefs") && partsOurs &&
+                      (!parts || (parts == "table" && keyedOnly("prefs_parts")));
+    if (same) return;
     Error error(prefs && partsOurs ? "its prefs table has another shape" : "its tables have another shape",
                 true);
     ReadWhatCanBe(connection, error);
@@ -382,8 +383,8 @@ void ReadWhatCanBe(sqlite3* connection, Error& error) {
     // A file cut short is otherwise refused whole, though its first pages hold rows. Nothing is written
     // through this connection.
     sqlite3_exec(connection, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
-    // Each table on its own, so that one that does not read at all costs only itself.
-    // The keys whose value is a long text, which their rows only mark.
+    // Each table on its own, so that one that does not read at all costs only itself. The keys whose value
+    // is a long text, which their rows only mark, are named where their parts are missing.
     Longs longs;
     try {
         const bool ours = Columns(connection, "prefs") == kColumns;
@@ -392,19 +393,20 @@ void ReadWhatCanBe(sqlite3* connection, Error& error) {
         error.unreadable.push_back(
             fmt::format("the values of the prefs table, which does not read: {}", failed.what()));
     }
+    Longs listed;
     try {
-        ReadParts(connection, error);
+        ReadParts(connection, error, listed);
     } catch (const Error& failed) {
         error.unreadable.push_back(fmt::format("the long values, which do not read: {}", failed.what()));
     }
+    // A text whose parts were listed but did not read is named already.
     for (const std::string& key : longs) {
-        if (!error.readable.contains(key) &&
-            std::ranges::none_of(error.unreadable, [&](const std::string& reason) {
-                return reason.starts_with("the value of " + Log::Escape(key) + ",");
-            }))
-            error.unreadable.push_back(
-                fmt::format("the value of {}, whose parts are missing", Log::Escape(key)));
+        if (!listed.contains(key)) error.unreadable.push_back(PartsMissing(key));
     }
+}
+
+std::string PartsMissing(std::string_view key) {
+    return fmt::format("the value of {}, whose parts are missing", Log::Escape(key));
 }
 
 bool HasJournal(std::filesystem::path file, std::string_view suffix) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/platform/prefs_database.h"
@@ -18,6 +19,9 @@ void CheckWritable(sqlite3* connection, const std::filesystem::path& file);
 /// The rows of the table and the texts of the parts, each read on its own, so that one that does not read
 /// costs only itself. Each key that does not read is named in `error.unreadable`.
 void ReadWhatCanBe(sqlite3* connection, PrefsDatabase::Error& error);
+
+/// Why a long text whose row marks it, but whose parts are not there, is not carried.
+std::string PartsMissing(std::string_view key);
 
 /// Whether the companion of `file` with that suffix holds changes not yet in it.
 bool HasJournal(std::filesystem::path file, std::string_view suffix);
